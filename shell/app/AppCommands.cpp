@@ -184,6 +184,8 @@ tx::shell::EnablingState CTarlenApp::GetEnablingState(bool fromPanel) const {
     state.richText = tx::windows::GetWindowAppState().m_nRichEditCount > 0;
     state.demoDossier = m_bDemoDossier;
     state.demoOptions = (GetEnvironmentOptions() & kDemoCommandOptions) != 0;
+    if (const CMainFrame* frame = GetMainFrame())
+        state.windowsOpen = frame->MDIGetActive() != nullptr;
     state.dashboard = dynamic_cast<CPendingDocTemplate*>(
                           GetDocTemplate(tx::shell::DocTemplateSlot::DashboardBoard)) == nullptr;
     if (!m_bDossierOpen)
