@@ -26,6 +26,7 @@
 #include "tables/company/CSociete.h"
 #include "tables/reference/CPays.h"
 #include "tests/shell/DemoAppTest.h"
+#include "tests/shell/MenuItems.h"
 #include "tests/support/RecordingCmdUI.h"
 #include "windows/PhoneMenuRequest.h"
 #include "windows/frames/ArchiveWizard.h"
@@ -52,23 +53,7 @@ std::string Text(uint32_t id) {
     return text.c_str();
 }
 
-void CollectCommands(CMenu& menu, std::vector<unsigned>& ids) {
-    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
-        const int id = menu.GetMenuItemID(i);
-        if (id == -1)
-            CollectCommands(*menu.GetSubMenu(i), ids);
-        else if (id > 0)
-            ids.push_back(unsigned(id));
-    }
-}
-
-std::vector<unsigned> MenuItems(UINT menuId) {
-    CMenu menu;
-    EXPECT_TRUE(menu.LoadMenu(menuId));
-    std::vector<unsigned> ids;
-    CollectCommands(menu, ids);
-    return ids;
-}
+using tx::test::MenuItems;
 
 // The part of the program named when the command cannot do its work yet; empty when the
 // command works (or is a window's own).
