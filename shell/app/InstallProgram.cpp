@@ -25,6 +25,7 @@
 #include "shell/app/InstallPrints.h"
 #include "shell/app/InstallRecalcul.h"
 #include "shell/app/InstallReorganisation.h"
+#include "shell/app/InstallServerPlacement.h"
 #include "shell/app/InstallStockWizards.h"
 
 namespace tx::shell {
@@ -47,6 +48,7 @@ void InstallProgram(CTarlenApp& app) {
     InstallExchange();
     InstallDataPurge();
     InstallDataCopy();
+    InstallServerPlacement();
     InstallRecalcul();
     InstallMajDonneesDemo();
     InstallInfosSociete();
