@@ -391,7 +391,7 @@ BOOL CTarlenApp::OpenDemoDossier() {
         return FALSE;
     }
     const CWaitCursor wait;
-    if (tx::shell::FillDemoDossier()) {
+    if (FillDemonstration()) {
         UpdateDefaultDepot();
         return TRUE;
     }
@@ -399,6 +399,10 @@ BOOL CTarlenApp::OpenDemoDossier() {
     CloseDossier();
     created.SupprimerDossier();
     return FALSE;
+}
+
+bool CTarlenApp::FillDemonstration() {
+    return tx::shell::FillDemoDossier();
 }
 
 DossierSession& CTarlenApp::GetDossierSession() {

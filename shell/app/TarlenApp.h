@@ -140,6 +140,9 @@ public:
     // The first run's dossier: the demonstration dossier of the user's data folder, created
     // and filled when it does not exist yet, then opened.
     virtual BOOL OpenDemoDossier();
+    // What a new demonstration dossier is filled with (its master data and months of activity);
+    // false, with nothing written, when a record was refused.
+    virtual bool FillDemonstration();
     // The user's login before a user works in a window (interactive use, and the verbs that
     // open a document window); false ends the program.
     virtual BOOL Login();

@@ -68,6 +68,8 @@ struct Sight {
 class CommandWalkTest : public tx::test::DemoAppTest {
 protected:
     void BeforeStart() override { tx::shell::InstallProgram(*m_app); }
+    // The demonstration as a newcomer meets it, with its documents and payments.
+    bool WithActivity() const override { return true; }
     void SetUp() override {
         DemoAppTest::SetUp();
         if (HasFatalFailure())
