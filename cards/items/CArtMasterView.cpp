@@ -56,7 +56,6 @@ using tx::rec::ArtMaster;
 
 enum : UINT {
     kMasterFormId = 4610,
-    kMasterCodeLabel = 25271,
     kMasterCollectionLabel = 27498,
     kMasterPagesPlace = 27249,
     kMasterStatsTemplate = 4618,
@@ -213,8 +212,6 @@ void CArtMasterView::RefreshControls() {
     const bool typedCode = IsNewMaster() && !AutomaticCodes();
     m_code->SetReadOnly(!typedCode);
     m_firstFieldId = typedCode ? kCodeId : kDesignationId;
-    if (CWnd* label = GetDlgItem(int(kMasterCodeLabel)))
-        label->EnableWindow(typedCode);
     UpdateInitialQuantityPage();
     if (m_treeSaved && !IsModified()) {
         LoadMemo();

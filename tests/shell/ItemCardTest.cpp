@@ -349,6 +349,19 @@ TEST_F(ItemCardTest, TheStockFiguresShowTheirWholeCaptions) {
     EXPECT_TRUE(captions.count("Commandes Client") && captions.count("Commandes Fournisseur"));
 }
 
+// A stored item's code is shown, not typed: its field is read-only, its caption drawn as any
+// other, not greyed as if the code were not there.
+TEST_F(ItemCardTest, AStoredItemsCodeIsReadOnlyUnderAPlainCaption) {
+    constexpr UINT kCodeLabel = 25271, kCode = 25113;
+    CArticleView* card = Card("QUINC001");
+    ASSERT_NE(card, nullptr);
+    QApplication::processEvents();
+    auto* code = qobject_cast<QLineEdit*>(card->GetDlgItem(int(kCode))->GetWidget());
+    ASSERT_NE(code, nullptr);
+    EXPECT_TRUE(code->isReadOnly());
+    EXPECT_TRUE(card->GetDlgItem(int(kCodeLabel))->GetWidget()->isEnabled());
+}
+
 TEST_F(ItemCardTest, AnEmptyOrTakenCodeIsRefusedAndNothingIsWritten) {
     CArticleView* card = Card(nullptr);
     ASSERT_NE(card, nullptr);
