@@ -47,11 +47,11 @@ struct Party {
     const char* street;
     const char* postcode;
     const char* town;
-    // How the customer pays: its method, at 30 days.
+    // How the customer pays: its method, at 30 days; none, the bakery's, due on the day.
     const char* method = nullptr;
 };
 constexpr Party kCustomers[] = {
-    {"C0001", "Boulangerie Marchand", "3 place de l'Eglise", "69002", "Lyon", "CHQ"},
+    {"C0001", "Boulangerie Marchand", "3 place de l'Eglise", "69002", "Lyon"},
     {"C0002", "Garage des Alpes", "118 route de Grenoble", "38500", "Voiron", "VRT"},
     {"C0003", "Menuiserie Roux", "7 impasse des Artisans", "42000", "Saint-Etienne", "CHQ"},
     {"C0004", "Hotel du Lac", "1 quai du Lac", "74000", "Annecy", "CHQ"},
@@ -129,10 +129,12 @@ bool WriteCustomers() {
                           record.SetCodePostalFact(party.postcode);
                           record.SetVilleFact(party.town);
                           // Its condition: the whole amount due after kPaymentDays.
-                          record.SetModeReglement(party.method);
-                          record.SetModeReglementCond(party.method);
-                          record.SetEcheanceJours(0, kPaymentDays);
-                          record.SetEcheancePourcentage(0, 100);
+                          if (party.method != nullptr) {
+                              record.SetModeReglement(party.method);
+                              record.SetModeReglementCond(party.method);
+                              record.SetEcheanceJours(0, kPaymentDays);
+                              record.SetEcheancePourcentage(0, 100);
+                          }
                           customers.GenereCompte(nullptr);
                       });
 }

@@ -40,7 +40,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -402,7 +404,11 @@ BOOL CTarlenApp::OpenDemoDossier() {
 }
 
 bool CTarlenApp::FillDemonstration() {
-    return tx::shell::FillDemoDossier();
+    // TARLENIX_DEMO_MASTER_DATA=1 makes it with the firm's records alone, for a run that follows
+    // its own documents from the first number on.
+    const char* bare = std::getenv("TARLENIX_DEMO_MASTER_DATA");
+    return bare != nullptr && std::string_view(bare) == "1" ? tx::shell::FillDemoMasterData()
+                                                            : tx::shell::FillDemoDossier();
 }
 
 DossierSession& CTarlenApp::GetDossierSession() {

@@ -18,6 +18,7 @@ import re
 import subprocess
 import time
 
+from documents import MASTER_DATA_ONLY
 from journey import Journey
 from payments import (close_all, field_right_of, fields_right_of, list_menu, type_into,
                       type_right_of)
@@ -158,7 +159,7 @@ with Journey("money") as j:
     BILLS = j.scratch / "lcr.txt"
     ENTRIES = j.scratch / "transfert.txt"
     with j.step("the demonstration dossier"):
-        j.start()
+        j.start(env=MASTER_DATA_ONLY)
         j.wait_window(MAIN)
         j.wait_text("Tableau de bord du")
 

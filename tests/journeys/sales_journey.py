@@ -6,8 +6,8 @@ invoiced, a credit note of the invoice for its first line only (the goods come b
 of the order delivered; after each step every item's stock in the database is what the lines
 posted give, and moved as the step says."""
 # time-out: 420
-from documents import (MAIN, carry, close_box, first_row_menu, menu_entry, new_document,
-                       open_list, partial_delivery, row_menu, save_and_close,
+from documents import (MAIN, MASTER_DATA_ONLY, carry, close_box, first_row_menu, menu_entry,
+                       new_document, open_list, partial_delivery, row_menu, save_and_close,
                        start_demonstration, transfer, wait_document)
 from journey import Journey
 import stock
@@ -18,7 +18,7 @@ CODES = [item for item, _ in ITEMS]
 
 with Journey("sales") as j:
     with j.step("the demonstration dossier"):
-        start_demonstration(j)
+        start_demonstration(j, MASTER_DATA_ONLY)
         watch = stock.demonstration(j, CODES)
 
     with j.step("a quote for Boulangerie Marchand, typed in and saved"):
