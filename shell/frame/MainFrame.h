@@ -170,11 +170,8 @@ protected:
     void OnUpdateStatusBar(CCmdUI* pCmdUI);
     void OnWindowCascade() { MDICascade(); }
     void OnWindowTile() { MDITile(); }
-    // The windows are arranged while there are some, shown as windows: tabs have no place to
-    // be cascaded or tiled in.
-    void OnUpdateWindowArrange(CCmdUI* pCmdUI) {
-        pCmdUI->Enable(MDIGetActive() != nullptr && !m_bWorkbookMode);
-    }
+    // The windows are arranged while there are some (tabs are laid side by side as windows).
+    void OnUpdateWindowArrange(CCmdUI* pCmdUI) { pCmdUI->Enable(MDIGetActive() != nullptr); }
     void OnTimer(UINT_PTR nIDEvent);
     void OnBackupPane();
     void OnCustomize();
