@@ -8,6 +8,7 @@
 #include "resources/StringIds.h"
 #include "shell/frame/SkinManager.h"
 
+#include <QMdiArea>
 #include <QWidget>
 
 #include <algorithm>
@@ -194,6 +195,12 @@ void CMainFrame::OnStatusBar() {
 
 void CMainFrame::OnUpdateStatusBar(CCmdUI* pCmdUI) {
     pCmdUI->SetCheck(m_wndStatusBar.IsWindowVisible() ? 1 : 0);
+}
+
+void CMainFrame::OnUpdateWindowArrange(CCmdUI* pCmdUI) {
+    const QMdiArea* area = GetMdiArea();
+    const qsizetype windows = area != nullptr ? area->subWindowList().size() : 0;
+    pCmdUI->Enable(MDIGetActive() != nullptr && windows >= (m_bWorkbookMode ? 2 : 1));
 }
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
