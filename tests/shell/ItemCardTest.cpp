@@ -56,6 +56,7 @@
 #include "tests/shell/Warehouses.h"
 #include "windows/bound/EButton.h"
 #include "windows/frames/CFichiersDocTemplate.h"
+#include "windows/frames/SyncButton.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -350,7 +351,8 @@ TEST_F(ItemCardTest, TheStockFiguresShowTheirWholeCaptions) {
 }
 
 // A stored item's code is shown, not typed: its field is read-only, its caption drawn as any
-// other, not greyed as if the code were not there.
+// other, not greyed as if the code were not there, nor hidden under the synchronisation button
+// of the card opened from its list.
 TEST_F(ItemCardTest, AStoredItemsCodeIsReadOnlyUnderAPlainCaption) {
     constexpr UINT kCodeLabel = 25271, kCode = 25113;
     CArticleView* card = Card("QUINC001");
@@ -359,7 +361,16 @@ TEST_F(ItemCardTest, AStoredItemsCodeIsReadOnlyUnderAPlainCaption) {
     auto* code = qobject_cast<QLineEdit*>(card->GetDlgItem(int(kCode))->GetWidget());
     ASSERT_NE(code, nullptr);
     EXPECT_TRUE(code->isReadOnly());
-    EXPECT_TRUE(card->GetDlgItem(int(kCodeLabel))->GetWidget()->isEnabled());
+    const QWidget* caption = card->GetDlgItem(int(kCodeLabel))->GetWidget();
+    EXPECT_TRUE(caption->isEnabled());
+    CWnd* sync = card->GetDlgItem(int(kSyncButtonId));
+    ASSERT_NE(sync, nullptr);
+    const QWidget* view = card->GetWidget();
+    const auto place = [view](const QWidget* w) {
+        return QRect(w->mapTo(view, QPoint()), w->size());
+    };
+    EXPECT_FALSE(place(caption).intersects(place(sync->GetWidget())));
+    EXPECT_LT(place(caption).right(), place(code).left()) << "the caption stays left of its field";
 }
 
 TEST_F(ItemCardTest, AnEmptyOrTakenCodeIsRefusedAndNothingIsWritten) {
