@@ -21,7 +21,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-enum : UINT { kTreeCardForm = 4736 };
+enum : UINT { kTreeCardForm = 4736, kTreeCodeLabel = 25271 };
 
 } // namespace
 
@@ -43,6 +43,8 @@ void CArbreView::RefreshControls() {
     unsigned char* record = GetRecordBuffer();
     if (!record)
         return;
+    if (CWnd* label = GetDlgItem(int(kTreeCodeLabel)))
+        label->EnableWindow(GetPosition() == -1);
     if (IsModified() || !m_treeSaved)
         return;
     const tx::rec::ArbreRepartition tree(record);

@@ -56,6 +56,7 @@ using tx::rec::ArtMaster;
 
 enum : UINT {
     kMasterFormId = 4610,
+    kMasterCodeLabel = 25271,
     kMasterCollectionLabel = 27498,
     kMasterPagesPlace = 27249,
     kMasterStatsTemplate = 4618,
@@ -212,6 +213,8 @@ void CArtMasterView::RefreshControls() {
     const bool typedCode = IsNewMaster() && !AutomaticCodes();
     m_code->SetReadOnly(!typedCode);
     m_firstFieldId = typedCode ? kCodeId : kDesignationId;
+    if (CWnd* label = GetDlgItem(int(kMasterCodeLabel)))
+        label->EnableWindow(typedCode);
     UpdateInitialQuantityPage();
     if (m_treeSaved && !IsModified()) {
         LoadMemo();

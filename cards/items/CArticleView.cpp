@@ -55,6 +55,7 @@ namespace {
 
 enum : UINT {
     kFormId = 4119,
+    kCodeLabel = 25271,
     kCode = 25113,
     kFamily = 25115,
     kDesignation = 25114,
@@ -243,6 +244,8 @@ void CArticleView::RefreshControls() {
         // With generated codes the save gives a new item its code: nothing to type.
         const bool typedCode = isNew && !ArticleSociete::Get().codeAuto;
         m_code.SetReadOnly(!typedCode);
+        if (CWnd* label = GetDlgItem(int(kCodeLabel)))
+            label->EnableWindow(typedCode);
         m_family.EnableWindow(Article(record).CodeArtMaster().empty());
         // The rows of the item shown before, and those left of this one, are not this
         // record's: its pages read them again.
