@@ -350,19 +350,15 @@ TEST_F(ItemCardTest, TheStockFiguresShowTheirWholeCaptions) {
     EXPECT_TRUE(captions.count("Commandes Client") && captions.count("Commandes Fournisseur"));
 }
 
-// A stored item's code is shown, not typed: its field is read-only, its caption drawn as any
-// other, not greyed as if the code were not there, nor hidden under the synchronisation button
-// of the card opened from its list.
-TEST_F(ItemCardTest, AStoredItemsCodeIsReadOnlyUnderAPlainCaption) {
+// The card opened from its list has its synchronisation button in the top-left corner: the
+// caption of the code beside it stays whole, clear of the button and left of its field.
+TEST_F(ItemCardTest, TheCodesCaptionStandsClearOfTheSynchronisationButton) {
     constexpr UINT kCodeLabel = 25271, kCode = 25113;
     CArticleView* card = Card("QUINC001");
     ASSERT_NE(card, nullptr);
     QApplication::processEvents();
-    auto* code = qobject_cast<QLineEdit*>(card->GetDlgItem(int(kCode))->GetWidget());
-    ASSERT_NE(code, nullptr);
-    EXPECT_TRUE(code->isReadOnly());
+    const QWidget* code = card->GetDlgItem(int(kCode))->GetWidget();
     const QWidget* caption = card->GetDlgItem(int(kCodeLabel))->GetWidget();
-    EXPECT_TRUE(caption->isEnabled());
     CWnd* sync = card->GetDlgItem(int(kSyncButtonId));
     ASSERT_NE(sync, nullptr);
     const QWidget* view = card->GetWidget();

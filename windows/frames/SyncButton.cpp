@@ -26,7 +26,8 @@ QWidget* QVX_Button::CreateWidget(QWidget* parent) {
 namespace {
 
 // The captions under the button's corner (a card's first one: its code's, a currency's) move to
-// its right, keeping their right edge unless their text needs more room.
+// its right, keeping their right edge unless their text needs more room; what follows on the
+// caption's row then moves by what the caption took of it, so nothing is drawn over its end.
 void ClearCorner(QWidget& button) {
     QWidget* view = button.parentWidget();
     if (view == nullptr)
@@ -36,13 +37,23 @@ void ClearCorner(QWidget& button) {
         const QRect place(label->mapTo(view, QPoint()), label->size());
         if (!place.intersects(corner))
             continue;
-        const int shift = corner.right() + 3 - place.left();
+        const QRect before = label->geometry();
         const int needed =
             label->fontMetrics().horizontalAdvance(label->text().remove('&').trimmed()) + 1;
-        QRect moved = label->geometry();
-        moved.setLeft(moved.left() + shift);
+        QRect moved = before;
+        moved.setLeft(before.left() + corner.right() + 3 - place.left());
         moved.setWidth(std::max(moved.width(), needed));
         label->setGeometry(moved);
+        const int taken = moved.right() - before.right();
+        if (taken <= 0)
+            continue;
+        for (QWidget* next :
+             label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect r = next->geometry();
+            if (next != label && r.left() > before.right() && r.top() < before.bottom() &&
+                r.bottom() > before.top())
+                next->move(r.left() + taken, r.top());
+        }
     }
 }
 
