@@ -123,6 +123,10 @@ public:
     // becomes the line's header): tax codes, costs, prices and discounts, quantity, measures,
     // texts, eco-contributions, the supplier's data on purchases and a kit's cost.
     void InitFromArticle(CArticle& items, const unsigned char* document);
+    // An item entered on the current line of `document`'s entry: the line in the document's
+    // date and currency, filled from the item (a quantity already typed stays), then priced by
+    // the item's promotion on a sale, else by its prices and discounts.
+    void SaisitArticle(CArticle& items, const unsigned char* document);
     // Fills a stock line (count, entry, exit...) of `kind` from the item `items` is positioned
     // on: its unit cost (an entry's is the item's cost price), for a count the stock on record
     // in the line's warehouse, its description, label, texts and measures.

@@ -11,6 +11,7 @@
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
+#include "documents/DocumentEffects.h"
 #include "documents/ItemReads.h"
 #include "documents/PricingReader.h"
 #include "dossier/AppContext.h"
@@ -135,6 +136,32 @@ bool CLigne::RepriseGrille(CArticle& items) {
     ResetCalcul();
     return m_calc->AppliquerGrilleTarif(Tarifs(), items.GetBuffer(),
                                         PriceInputs{e[0], e[1], e[2], e[3]});
+}
+
+void CLigne::SaisitArticle(CArticle& items, const unsigned char* document) {
+    const Piece piece = VueEntete(document);
+    Ligne line = Rec();
+    line.SetDateLigne(piece.DatePiece());
+    line.SetPrixTTC(piece.ModeTTC());
+    line.SetCodeDevise(piece.CodeDevise());
+    items.CalcPrixDevise(piece.TauxDevise());
+    // The quantity typed before the item stays; the item gives its default one otherwise.
+    const double quantite = line.Quantite();
+    InitFromArticle(items, document);
+    line.SetCodePromo("");
+    if (quantite != 0) {
+        line.SetQuantite(quantite);
+        line.SetQuantiteBase(quantite);
+    }
+    SetHeader(document);
+    const bool promotion = IsVente(int8_t(piece.TypePiece())) &&
+                           DocumentEffects::Get().AppliquePromotion(*this, items.GetBuffer()) &&
+                           !TexteChampZ(line.CodePromo()).empty();
+    CalcLigne(false);
+    if (!promotion) {
+        CalcPrixRemise(items);
+        CalcLigne(false);
+    }
 }
 
 void CLigne::InitFromArticle(CArticle& items, const unsigned char* document) {

@@ -8,32 +8,7 @@
 #include "shell/CopyDossier.h"
 #include "shell/DossierCommands.h"
 #include "shell/Usage.h"
-#include "shell/app/InstallAccounting.h"
-#include "shell/app/InstallAgenda.h"
-#include "shell/app/InstallBackup.h"
-#include "shell/app/InstallChampsPerso.h"
-#include "shell/app/InstallConsultations.h"
-#include "shell/app/InstallDashboards.h"
-#include "shell/app/InstallDataCopy.h"
-#include "shell/app/InstallDataPurge.h"
-#include "shell/app/InstallDocumentLists.h"
-#include "shell/app/InstallDunning.h"
-#include "shell/app/InstallExchange.h"
-#include "shell/app/InstallHtmlPages.h"
-#include "shell/app/InstallInfosSociete.h"
-#include "shell/app/InstallLetters.h"
-#include "shell/app/InstallListWindows.h"
-#include "shell/app/InstallMajDonneesDemo.h"
-#include "shell/app/InstallMaps.h"
-#include "shell/app/InstallNewDossier.h"
-#include "shell/app/InstallPayments.h"
-#include "shell/app/InstallPieceWindows.h"
-#include "shell/app/InstallPreferences.h"
-#include "shell/app/InstallPrints.h"
-#include "shell/app/InstallRecalcul.h"
-#include "shell/app/InstallReorganisation.h"
-#include "shell/app/InstallServerPlacement.h"
-#include "shell/app/InstallStockWizards.h"
+#include "shell/app/InstallProgram.h"
 #include "shell/app/OffScreenRun.h"
 #include "shell/app/TarlenApp.h"
 
@@ -52,32 +27,7 @@ int main(int argc, char** argv) {
         return verb;
 
     CTarlenApp app;
-    tx::shell::InstallListWindows(app);
-    tx::shell::InstallPieceWindows(app);
-    tx::shell::InstallDocumentLists(app);
-    tx::shell::InstallConsultations();
-    tx::shell::InstallPrints(app);
-    tx::shell::InstallPayments(app);
-    tx::shell::InstallStockWizards(app);
-    tx::shell::InstallPreferences();
-    tx::shell::InstallAccounting(app);
-    tx::shell::InstallLetters();
-    tx::shell::InstallBackup();
-    tx::shell::InstallReorganisation();
-    tx::shell::InstallChampsPerso();
-    tx::shell::InstallNewDossier();
-    tx::shell::InstallExchange();
-    tx::shell::InstallDataPurge();
-    tx::shell::InstallDataCopy();
-    tx::shell::InstallServerPlacement();
-    tx::shell::InstallRecalcul();
-    tx::shell::InstallMajDonneesDemo();
-    tx::shell::InstallInfosSociete();
-    tx::shell::InstallDashboards(app);
-    tx::shell::InstallDunning(app);
-    tx::shell::InstallHtmlPages();
-    tx::shell::InstallMaps(app);
-    tx::shell::InstallAgenda(app);
+    tx::shell::InstallProgram(app);
     if (!tx::shell::PrepareOffScreen())
         return AfxWinMain(argc, argv);
     QApplication qt(argc, argv);

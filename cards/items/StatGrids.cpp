@@ -105,7 +105,7 @@ long StatGridSource::GetRowsLoaded() const {
 Chaine StatGridSource::GetColName(int col) const {
     using namespace tx::res::ids;
     static constexpr uint32_t kTurnoverHeadings[] = {kBaseQuantite, kBaseChiffreAffaires,
-                                                     kColonneMarge, kColonneNombre};
+                                                     kColonneMarge, kColonneQuantiteBase};
     // The stock columns as shown: entries, exits, stock, supplier orders, customer orders,
     // virtual stock.
     static constexpr uint32_t kStockHeadings[] = {kKindEntrees, kKindSorties, kColonneStockActuel,

@@ -215,11 +215,15 @@ int LeveAlertes(const EDate& today) {
     return count;
 }
 
-void RunAlertesFacturationPeriodique(CWnd* parent) {
+void RunAlertesFacturationPeriodique(CWnd* parent, bool quietWhenNone) {
     EDate today;
     today.Today();
-    if (LeveAlertes(today) == 0)
+    if (LeveAlertes(today) == 0) {
+        if (!quietWhenNone)
+            TaskMessageBox(parent, tx::core::ResourceText(ids::kFPAucuneAlerte), kTaskOk, nullptr,
+                           TaskIcon::Information, 0);
         return;
+    }
     CAlerteFacturationPeriodiqueDlg dialog(parent);
     if (dialog.DoModal() != IDOK)
         return;

@@ -57,7 +57,8 @@ namespace tx::doclists {
 
 // Raises the alerts due by `today`; the number of pending alerts.
 int LeveAlertes(const EDate& today);
-// The application's alerts command.
-void RunAlertesFacturationPeriodique(CWnd* parent);
+// The application's alerts command. With none to handle the user who chose it is told so; the
+// command the dossier opening runs by itself (`quietWhenNone`) then shows nothing.
+void RunAlertesFacturationPeriodique(CWnd* parent, bool quietWhenNone);
 
 } // namespace tx::doclists

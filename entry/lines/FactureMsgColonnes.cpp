@@ -7,7 +7,6 @@
 #include "core/Loc.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/ArtMaster.h"
-#include "documents/DocumentEffects.h"
 #include "entry/FactureDoc.h"
 #include "entry/lines/FactureView.h"
 #include "entry/selection/ItemListPick.h"
@@ -139,30 +138,7 @@ void CFactureMsg::ComposePrixAchat() {
 }
 
 void CFactureMsg::InitLigneArticle(CLigne& lignes, CArticle& article) {
-    CPieceTemp& copie = m_doc->Copie();
-    const Piece piece = copie.Rec();
-    Ligne line = lignes.Rec();
-    line.SetDateLigne(piece.DatePiece());
-    line.SetPrixTTC(piece.ModeTTC());
-    line.SetCodeDevise(piece.CodeDevise());
-    article.CalcPrixDevise(piece.TauxDevise());
-    // The quantity typed before the item stays; the item gives its default one otherwise.
-    const double quantite = line.Quantite();
-    lignes.InitFromArticle(article, copie.GetBuffer());
-    line.SetCodePromo("");
-    if (quantite != 0) {
-        line.SetQuantite(quantite);
-        line.SetQuantiteBase(quantite);
-    }
-    lignes.SetHeader(copie.GetBuffer());
-    const bool promotion = IsVente() &&
-                           DocumentEffects::Get().AppliquePromotion(lignes, article.GetBuffer()) &&
-                           !TexteChampZ(line.CodePromo()).empty();
-    lignes.CalcLigne(false);
-    if (!promotion) {
-        lignes.CalcPrixRemise(article);
-        lignes.CalcLigne(false);
-    }
+    lignes.SaisitArticle(article, m_doc->Copie().GetBuffer());
 }
 
 bool CFactureMsg::SetArticleLigne() {

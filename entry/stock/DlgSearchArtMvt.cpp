@@ -13,6 +13,7 @@ constexpr std::pair<UINT, RechercheLignes> kCriteresRecherche[] = {
     {CDlgSearchArtMvt::kCodeArticle, RechercheLignes::Code},
     {CDlgSearchArtMvt::kDesignation, RechercheLignes::Designation},
     {CDlgSearchArtMvt::kFamille, RechercheLignes::Famille},
+    {CDlgSearchArtMvt::kLocalisation, RechercheLignes::Localisation},
     {CDlgSearchArtMvt::kCodeBarre, RechercheLignes::CodeBarre},
 };
 

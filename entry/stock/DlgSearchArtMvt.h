@@ -1,6 +1,6 @@
 // The search of a stock document's lines ("Rechercher"): the criterion, one of item code,
-// designation, item family or bar code, and the text sought (at most 40 characters). Both are
-// the caller's, shown when the dialog opens and taken back when it ends with OK.
+// designation, item family, location or bar code, and the text sought (at most 40 characters). Both
+// are the caller's, shown when the dialog opens and taken back when it ends with OK.
 #pragma once
 
 #include "entry/stock/RechercheLigneStock.h"
@@ -15,6 +15,7 @@ public:
         kCodeArticle = 25433,
         kDesignation = 25994,
         kFamille = 26114,
+        kLocalisation = 28046,
         kCodeBarre = 28047,
         kTexte = 26115,
     };

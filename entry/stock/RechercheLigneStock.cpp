@@ -15,7 +15,7 @@ namespace tx::entry {
 namespace {
 
 struct LigneCherchee {
-    std::string article, designation;
+    std::string article, designation, localisation;
     int32_t position;
 };
 
@@ -31,6 +31,8 @@ CleRecherche CleDuCritere(RechercheLignes critere) {
         return {1, 81, 80};
     case RechercheLignes::Famille:
         return {2, 9, 8};
+    case RechercheLignes::Localisation:
+        return {-1, 7, 6};
     case RechercheLignes::CodeBarre:
         return {5, 17, 16};
     default:
@@ -49,6 +51,20 @@ bool CommenceSansCasse(std::string_view field, std::string_view texte, size_t ta
     return true;
 }
 
+// The code of the first item, in location order, whose location is `valeur` or comes after it;
+// empty when none is. The items have no key on their location: every item is read.
+std::string PremierArticleParLocalisation(CArticle& articles, const std::string& valeur) {
+    std::string localisation, code;
+    for (int32_t pos = articles.GetFirst(); pos >= 0; pos = articles.GetNext()) {
+        const std::string sienne = KeyText(TexteChampZ(articles.Rec().TexteFam3()), valeur.size());
+        if (sienne < valeur || (!code.empty() && sienne >= localisation))
+            continue;
+        localisation = sienne;
+        code = TexteChampZ(articles.Rec().Code());
+    }
+    return code;
+}
+
 } // namespace
 
 int32_t RechercheLigneStock(CPiece& copie, RechercheLignes critere, std::string_view texte) {
@@ -58,10 +74,10 @@ int32_t RechercheLigneStock(CPiece& copie, RechercheLignes critere, std::string_
     std::string depart;
     if (critere == RechercheLignes::Code) {
         depart = pris;
-    } else {
-        const std::string valeur = KeyText(pris, size_t(cle.length));
-        if (articles.GetGreaterEqual(cle.key, valeur.data(), cle.length) >= 0)
-            depart = TexteChampZ(articles.Rec().Code());
+    } else if (const std::string valeur = KeyText(pris, size_t(cle.length)); cle.key < 0) {
+        depart = PremierArticleParLocalisation(articles, valeur);
+    } else if (articles.GetGreaterEqual(cle.key, valeur.data(), cle.length) >= 0) {
+        depart = TexteChampZ(articles.Rec().Code());
     }
     copie.SetKeyRangeLignes(false);
     CLigne& lignes = *copie.Lignes();
@@ -69,7 +85,8 @@ int32_t RechercheLigneStock(CPiece& copie, RechercheLignes critere, std::string_
     for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext()) {
         const tx::rec::Ligne ligne = lignes.Rec();
         LigneCherchee l{std::string(TexteChampZ(ligne.CodeArticle())),
-                        std::string(TexteChampZ(ligne.Designation())), pos};
+                        std::string(TexteChampZ(ligne.Designation())),
+                        std::string(TexteChampZ(ligne.TexteArticle())), pos};
         if (l.article >= depart)
             trouvees.push_back(std::move(l));
     }
@@ -78,8 +95,11 @@ int32_t RechercheLigneStock(CPiece& copie, RechercheLignes critere, std::string_
     for (const LigneCherchee& l : trouvees) {
         if (critere == RechercheLignes::Code)
             return l.position;
-        if (critere == RechercheLignes::Designation) {
-            if (CommenceSansCasse(l.designation, pris, 81))
+        // The line keeps its item's location as it was when the line was made.
+        if (critere == RechercheLignes::Designation || critere == RechercheLignes::Localisation) {
+            if (CommenceSansCasse(critere == RechercheLignes::Designation ? l.designation
+                                                                          : l.localisation,
+                                  pris, size_t(cle.length)))
                 return l.position;
             continue;
         }

@@ -45,6 +45,7 @@ public:
         kCmdTriCode = 20141,
         kCmdTriDesignation = 20142,
         kCmdTriFamille = 20143,
+        kCmdTriLocalisation = 20498,
         kCmdTriCodeBarre = 20585,
         kCmdTriDepot = 20524,
         kCmdRechercher = 20144,
@@ -90,6 +91,7 @@ protected:
     void OnTriCode() { Trie(tx::entry::TriLignes::Code); }
     void OnTriDesignation() { Trie(tx::entry::TriLignes::Designation); }
     void OnTriFamille() { Trie(tx::entry::TriLignes::Famille); }
+    void OnTriLocalisation() { Trie(tx::entry::TriLignes::Localisation); }
     void OnTriCodeBarre() { Trie(tx::entry::TriLignes::CodeBarre); }
     void OnTriDepot();
     void OnUpdateTriDepot(CCmdUI* ui);

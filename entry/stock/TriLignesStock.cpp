@@ -35,8 +35,14 @@ std::string CritereTri(TriLignes critere, const tx::rec::Ligne& ligne, CArticle&
     if (critere == TriLignes::Code || articles.GetEqualCode(TexteChampZ(ligne.CodeArticle())) < 0)
         return {};
     const tx::rec::Article article = articles.Rec();
-    return std::string(
-        TexteChampZ(critere == TriLignes::Famille ? article.CodeFam() : article.CodeBarre()));
+    switch (critere) {
+    case TriLignes::Famille:
+        return std::string(TexteChampZ(article.CodeFam()));
+    case TriLignes::Localisation:
+        return std::string(TexteChampZ(article.TexteFam3()));
+    default:
+        return std::string(TexteChampZ(article.CodeBarre()));
+    }
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "exchange/intercompany/EToEManager.h"
 
+#include "core/AppServices.h"
 #include "core/ChainePath.h"
 #include "core/Cp1252.h"
 #include "core/NativePath.h"
+#include "core/ResourceText.h"
 #include "exchange/intercompany/EToEFile.h"
 #include "exchange/intercompany/ProgramExchange.h"
 #include "exchange/intercompany/VerificationMailsDlg.h"
 #include "platform/mail/ImapMailbox.h"
+#include "resources/StringIds.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -22,6 +25,8 @@
 #include <filesystem>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace tx::exchange {
 
@@ -31,6 +36,12 @@ struct GEToEManager::Shared {
     std::vector<tx::mail::ReceivedMail> incoming;
     std::atomic<bool> checking{false};
     Notice notice; // user-interface thread only; cleared with the manager
+    // The notices shown while the check runs, closed when it ends (user-interface thread only;
+    // a notice may be gone before, with its creator's window).
+    std::vector<QPointer<QWidget>> notices;
+    // The user asked for the check running (user-interface thread only): its end is told even
+    // when it found nothing.
+    bool asked = false;
 };
 
 namespace {
@@ -142,17 +153,23 @@ bool GEToEManager::IsChecking() const {
     return m_shared->checking;
 }
 
-void GEToEManager::StartMailCheck(bool) {
+void GEToEManager::StartMailCheck(bool asked) {
+    m_shared->asked = m_shared->asked || asked;
+    // Asked again while it runs, the check shows its notice again when the one it showed is
+    // gone (closed with its creator's window), and goes on.
+    std::vector<QPointer<QWidget>>& notices = m_shared->notices;
+    notices.erase(std::remove_if(notices.begin(), notices.end(),
+                                 [](const QPointer<QWidget>& notice) { return notice.isNull(); }),
+                  notices.end());
+    if (notices.empty())
+        if (CVerificationMailsDlg* shown = CVerificationMailsDlg::Open())
+            notices.emplace_back(shown->GetWidget());
     // Taken before the worker starts, so that the worker cannot free it first.
     if (m_shared->checking.exchange(true))
         return;
-    // Closed by the end of the check; the notice may be gone before (its creator's window).
-    QPointer<QWidget> notice;
-    if (CVerificationMailsDlg* shown = CVerificationMailsDlg::Open())
-        notice = shown->GetWidget();
     // Read here: the settings store and the folders belong to the user-interface thread.
-    std::thread([shared = m_shared, settings = tx::mail::LoadMailSettings(), folder = MailsFolder(),
-                 notice]() mutable {
+    std::thread([shared = m_shared, settings = tx::mail::LoadMailSettings(),
+                 folder = MailsFolder()]() mutable {
         ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 19);
         std::vector<tx::mail::ReceivedMail> mails;
         const bool read = ReadIncoming(settings, folder, mails);
@@ -165,13 +182,20 @@ void GEToEManager::StartMailCheck(bool) {
         }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            // Moved, not copied: the notice's guard is only ever read on the UI thread.
-            [shared, found, notice = std::move(notice)] {
-                if (CWnd* shown = notice ? CWnd::FromHandlePermanent(notice) : nullptr)
-                    shown->PostMessage(CVerificationMailsDlg::kMsgFin);
+            [shared, read, found] {
+                for (const QPointer<QWidget>& notice : std::exchange(shared->notices, {}))
+                    if (CWnd* shown = notice ? CWnd::FromHandlePermanent(notice) : nullptr)
+                        shown->PostMessage(CVerificationMailsDlg::kMsgFin);
                 shared->checking = false;
+                const bool asked = std::exchange(shared->asked, false);
                 if (found && shared->notice)
                     shared->notice();
+                else if (asked)
+                    TaskMessageBox(nullptr,
+                                   tx::core::ResourceText(read ? tx::res::ids::kEToEAucunMail
+                                                               : tx::res::ids::kEToEBoiteIllisible),
+                                   kTaskOk, nullptr,
+                                   read ? TaskIcon::Information : TaskIcon::Warning, 0);
             },
             Qt::QueuedConnection);
     }).detach();

@@ -40,8 +40,10 @@ public:
     void SetNotice(Notice notice);
 
     // Starts reading the mailbox on the worker thread, with the notice "Vérification des
-    // e-mails..." shown until it ends; nothing while a check runs.
-    void StartMailCheck(bool flag);
+    // e-mails..." shown until it ends; while a check runs, only shows its notice again when it
+    // is gone. A check the user `asked` for says at its end that no exchange mail came, or that
+    // the mailbox could not be read; the scheduled ones show only what they found.
+    void StartMailCheck(bool asked);
     bool IsChecking() const;
 
     // True when a waiting mail carries a file of that name (any case); mails gone from the

@@ -383,14 +383,20 @@ void CBrowseView::OnProperties() {
 void CBrowseView::OnRecordFirst() {
     m_grid.ClearSelection();
     if (m_pTable != nullptr && m_pTable->GetFirst() >= 0)
-        m_grid.GetGridData()->RefreshRows(m_pTable->GetCurrent(), true);
+        GoToRecord(m_pTable->GetCurrent());
 }
 
 void CBrowseView::OnRecordLast() {
     CTimedOperation timed(m_method.get(), "OnRecordLast");
     m_grid.ClearSelection();
     if (m_pTable != nullptr && m_pTable->GetLast() >= 0)
-        m_grid.GetGridData()->RefreshRows(m_pTable->GetCurrent(), true);
+        GoToRecord(m_pTable->GetCurrent());
+}
+
+void CBrowseView::GoToRecord(int32_t position) {
+    // The rows are read again around the record when it is not among them.
+    if (const long row = m_grid.GetGridData()->RefreshRows(position, true); row >= 0)
+        m_grid.GotoRow(row);
 }
 
 void CBrowseView::OnRecordNext() {

@@ -183,6 +183,8 @@ private:
     // layout); null elsewhere.
     CMDIChildWnd* ListFrame() const;
     void FillSortCombo();
+    // The row of record `position` made current (first and last record).
+    void GoToRecord(int32_t position);
 
     EDataTable* m_pTable = nullptr;
     std::vector<uint32_t> m_columns;

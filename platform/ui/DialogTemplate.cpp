@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/ThreeStateCheckBox.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -25,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimeEdit>
@@ -308,6 +310,42 @@ int OneLineLabelWidth(const DialogControl& c, QWidget* w, int height) {
         return 0;
     return metrics.horizontalAdvance(label->text().trimmed()) + 1;
 }
+
+// A check box or radio button drawn two lines high in its template wraps its caption there
+// (the buttons here draw one line only): the caption is cut at the last blanks that let each
+// line fit beside the box, so the end of a long caption is not lost past the control's edge.
+void WrapButtonCaption(const DialogControl& c, QWidget* w, QSize size) {
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    if ((c.kind != ControlKind::Check && c.kind != ControlKind::Radio) || !button)
+        return;
+    const QFontMetrics metrics(button->font());
+    if (size.height() < 2 * metrics.lineSpacing())
+        return;
+    const QStyle* style = button->style();
+    const bool check = c.kind == ControlKind::Check;
+    const int box =
+        style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth);
+    const int spacing = style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing
+                                                 : QStyle::PM_RadioButtonLabelSpacing);
+    const int room = size.width() - box - spacing - 4;
+    const auto width = [&](const QString& text) {
+        return metrics.horizontalAdvance(QString(text).remove('&'));
+    };
+    const QStringList words = button->text().split(' ', Qt::SkipEmptyParts);
+    if (words.size() < 2 || width(button->text()) <= room)
+        return;
+    QStringList lines{words.front()};
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const QString longer = lines.back() + ' ' + words[i];
+        if (width(longer) <= room)
+            lines.back() = longer;
+        else
+            lines.push_back(words[i]);
+    }
+    // Screen readers, and whoever looks for the button by its name, keep the caption whole.
+    button->setAccessibleName(QString(button->text()).remove('&'));
+    button->setText(lines.join('\n'));
+}
 } // namespace
 
 QSize BuildDialogControls(const DialogTemplate& tpl, QWidget* parent) {
@@ -344,6 +382,7 @@ QSize BuildDialogControls(const DialogTemplate& tpl, QWidget* parent) {
             QRect r(DluToPixelsX(c.x), DluToPixelsY(c.y), DluToPixelsX(c.cx), height);
             r.setWidth(std::max(r.width(), OneLineLabelWidth(c, w, r.height())));
             w->setGeometry(r);
+            WrapButtonCaption(c, w, r.size());
             const char* a = c.anchor ? c.anchor : "";
             const bool right = std::strchr(a, 'R'), bottom = std::strchr(a, 'B');
             const bool half = std::strchr(a, 'H');

@@ -3,6 +3,7 @@
 #include "platform/ui/Resources.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QStandardPaths>
@@ -74,6 +75,30 @@ QIcon InitialIcon(const QString& name) {
                      letters.isEmpty() ? QStringLiteral("?") : letters.left(1).toUpper());
     return QIcon(picture);
 }
+// A greyed command must look greyed whatever its picture: the style's disabled picture of a
+// dark one (a black magnifier) is as dark as the enabled one, so the disabled picture is the
+// grey of the picture, faded.
+QIcon WithFadedDisabled(const QIcon& icon) {
+    constexpr int kSides[] = {16, 20, 22, 24, 32, 48};
+    constexpr double kDisabledOpacity = 0.35;
+    QIcon both;
+    for (const int side : kSides) {
+        const QPixmap normal = icon.pixmap(side, side);
+        if (normal.isNull())
+            continue;
+        both.addPixmap(normal, QIcon::Normal);
+        QImage grey = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < grey.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+            for (int x = 0; x < grey.width(); ++x) {
+                const int level = qGray(line[x]);
+                line[x] = qRgba(level, level, level, int(qAlpha(line[x]) * kDisabledOpacity));
+            }
+        }
+        both.addPixmap(QPixmap::fromImage(grey), QIcon::Disabled);
+    }
+    return both.isNull() ? icon : both;
+}
 } // namespace
 
 QIcon ImageResource(UINT id) {
@@ -91,7 +116,7 @@ QIcon ImageResource(UINT id) {
 
 QIcon CommandIcon(UINT id, const QString& name) {
     const QIcon icon = ImageResource(id);
-    return icon.isNull() ? InitialIcon(name) : icon;
+    return WithFadedDisabled(icon.isNull() ? InitialIcon(name) : icon);
 }
 
 bool IsIconResource(UINT id) {

@@ -28,6 +28,6 @@ bool IsIconResource(UINT id);
 // path).
 void RegisterImageResource(UINT id, const char* source);
 // The picture of command `id`: its image resource, else the first letter of its `name` drawn
-// in a rounded square, so that no button is ever blank.
+// in a rounded square, so that no button is ever blank; greyed, it is faded.
 QIcon CommandIcon(UINT id, const QString& name);
 } // namespace tx::ui

@@ -68,14 +68,27 @@ const QAction* FindCommand(const QList<QAction*>& actions, UINT id) {
     return nullptr;
 }
 
+// What the frame's menus call command `id`; empty when no item of theirs runs it.
+QString MenuItemText(CWnd* frame, UINT id) {
+    auto* main = frame ? qobject_cast<QMainWindow*>(frame->GetWidget()) : nullptr;
+    const QAction* item = main ? FindCommand(main->menuBar()->actions(), id) : nullptr;
+    return item ? item->text().section('\t', 0, 0).remove('&') : QString();
+}
+
 // The name of a command in a menu of the user's: what the frame's menus call it, else its
 // tooltip, else its number.
 QString CommandText(CWnd* frame, UINT id) {
-    auto* main = frame ? qobject_cast<QMainWindow*>(frame->GetWidget()) : nullptr;
-    if (const QAction* item = main ? FindCommand(main->menuBar()->actions(), id) : nullptr)
-        return item->text().section('\t', 0, 0).remove('&');
+    if (const QString text = MenuItemText(frame, id); !text.isEmpty())
+        return text;
     const QString tip = LoadText(id).section('\n', -1);
     return tip.isEmpty() ? QString::number(id) : tip;
+}
+
+// What a button says of itself, in its tooltip and to a screen reader: the tooltip of its
+// command's prompt, else what the frame's menus call the command.
+QString ButtonTip(CWnd* frame, UINT id) {
+    const QString tip = LoadText(id).section('\n', -1);
+    return tip.isEmpty() ? MenuItemText(frame, id) : tip;
 }
 
 void WatchTips(QToolBar* bar, QAction* action) {
@@ -196,7 +209,7 @@ void CToolBar::AddEntry(const tx::ui::ToolbarEntry& entry) {
         return;
     }
     // The command's string holds the prompt, then the tooltip after a line break.
-    const QString tip = tx::ui::LoadText(entry.command).section('\n', -1);
+    const QString tip = tx::ui::ButtonTip(m_frame, entry.command);
     QAction* a = bar->addAction(tx::ui::CommandIcon(entry.command, tip), tip);
     a->setProperty("txCmdId", entry.command);
     tx::ui::WatchTips(bar, a);
@@ -273,7 +286,9 @@ void CToolBar::SetTips(bool show, bool withKeys) {
         const UINT id = a->property("txCmdId").toUInt();
         if (id == 0)
             continue;
-        QString tip = tx::ui::LoadText(id).section('\n', -1);
+        // The frame's menus may have come since the button was made.
+        QString tip = tx::ui::ButtonTip(m_frame, id);
+        a->setText(tip);
         const std::vector<std::string> keys = tx::ui::FrameShortcutsOf(m_frame, id);
         if (withKeys && !keys.empty())
             tip += QString(" (%1)").arg(QString::fromStdString(keys.front()));

@@ -154,6 +154,8 @@ public:
             if (m_played != 0)
                 PlayCommission(m_grandTotal, kCommissionTotal);
             m_report.End();
+        } else if (m_played != 0) {
+            TellNothingToPrint();
         }
         return uint32_t(m_played);
     }

@@ -232,6 +232,8 @@ public:
             PlayYears(years);
         if (m_ok && m_played)
             m_report.End();
+        else if (m_ok)
+            TellNothingToPrint();
         return m_ok ? 0 : 1;
     }
 

@@ -1,6 +1,7 @@
 #include "print/stats/RankedWalk.h"
 
 #include "dictionary/rec/KRstat.h"
+#include "print/framework/NothingToPrint.h"
 
 #include <cstring>
 
@@ -59,6 +60,8 @@ uint32_t RankedWalk::Walk(const RankingTable& ranking) {
         m_played = PlayEnd();
     if (m_printed)
         m_report.End();
+    else if (m_played != 0)
+        TellNothingToPrint();
     return uint32_t(m_played);
 }
 

@@ -275,9 +275,12 @@ public:
                        return m_played != 0;
                    });
         m_played = m_lines.PlayGrandTotal(m_played);
-        // Nothing printed ends no report.
-        if (!m_lines.Printed())
+        // Nothing printed ends no report, and says so.
+        if (!m_lines.Printed()) {
+            if (m_played != 0)
+                TellNothingToPrint();
             return 0;
+        }
         m_report.End();
         return uint32_t(m_played);
     }

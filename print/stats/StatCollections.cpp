@@ -137,6 +137,8 @@ public:
         }
         if (m_printed)
             m_report.End();
+        else if (m_played != 0)
+            TellNothingToPrint();
         return uint32_t(m_played);
     }
 

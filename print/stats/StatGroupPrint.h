@@ -209,9 +209,11 @@ private:
         m_played = m_report.PlayRecord(section);
     }
 
-    // The grand total of the lines printed; nothing printed, or a ranking stopped, ends no
-    // report.
+    // The grand total of the lines printed; nothing printed (which the user is told), or a
+    // ranking stopped, ends no report.
     uint32_t Finish() {
+        if (!m_printed && !m_stopped && m_played != 0)
+            TellNothingToPrint();
         if (!m_printed || m_stopped)
             return 1;
         if (m_played != 0)

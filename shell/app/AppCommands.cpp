@@ -184,6 +184,8 @@ tx::shell::EnablingState CTarlenApp::GetEnablingState(bool fromPanel) const {
     state.richText = tx::windows::GetWindowAppState().m_nRichEditCount > 0;
     state.demoDossier = m_bDemoDossier;
     state.demoOptions = (GetEnvironmentOptions() & kDemoCommandOptions) != 0;
+    if (const CMainFrame* frame = GetMainFrame())
+        state.windowsOpen = frame->MDIGetActive() != nullptr;
     state.dashboard = dynamic_cast<CPendingDocTemplate*>(
                           GetDocTemplate(tx::shell::DocTemplateSlot::DashboardBoard)) == nullptr;
     if (!m_bDossierOpen)
@@ -541,6 +543,14 @@ int CTarlenApp::TrackPopupMenu(CMenu* menu, UINT flags, int x, int y, CWnd* owne
 
 void CTarlenApp::EndListMode(unsigned command) {
     std::erase(m_pendingListModes, command);
+}
+
+bool CTarlenApp::TakeOpeningCommand(UINT id) {
+    const auto posted = std::find(m_openingCommands.begin(), m_openingCommands.end(), id);
+    if (posted == m_openingCommands.end())
+        return false;
+    m_openingCommands.erase(posted);
+    return true;
 }
 
 void CTarlenApp::CloseAllWindows() {

@@ -123,8 +123,9 @@ std::optional<CommandState> CommandStateOf(unsigned id, const EnablingState& s) 
         if (s.richText)
             return Enabled(true);
         return CommandState{false, false, std::nullopt, std::nullopt};
+    // "Tout fermer": something to close.
     case 20033:
-        return Enabled(true);
+        return Enabled(s.windowsOpen);
     // Without its window the dashboard the dossier's opening asks for is greyed, and the
     // opening's request does nothing.
     case 20213:

@@ -41,6 +41,8 @@ struct EnablingState {
     // The web client's abilities (none here: nothing is sent anywhere).
     bool canSendLog = false, canUpdate = false;
     bool printsRunning = false;
+    // The main frame holds at least one window.
+    bool windowsOpen = false;
     bool onlineReports = false;
     bool demoDossier = false;
     // The environment option bits that offer the demonstration's own command.

@@ -3,6 +3,7 @@
 
 #include "core/BankIdentifiers.h"
 #include "platform/os/XdgFolders.h"
+#include "shell/app/DemoActivity.h"
 #include "tables/base/Transaction.h"
 #include "tables/company/CInfos.h"
 #include "tables/company/CSociete.h"
@@ -46,20 +47,23 @@ struct Party {
     const char* street;
     const char* postcode;
     const char* town;
+    // How the customer pays: its method, at 30 days; none, the bakery's, due on the day.
+    const char* method = nullptr;
 };
 constexpr Party kCustomers[] = {
     {"C0001", "Boulangerie Marchand", "3 place de l'Eglise", "69002", "Lyon"},
-    {"C0002", "Garage des Alpes", "118 route de Grenoble", "38500", "Voiron"},
-    {"C0003", "Menuiserie Roux", "7 impasse des Artisans", "42000", "Saint-Etienne"},
-    {"C0004", "Hotel du Lac", "1 quai du Lac", "74000", "Annecy"},
-    {"C0005", "Mairie de Brignais", "28 rue du Onze Novembre", "69530", "Brignais"},
-    {"C0006", "Paysages Durand", "54 chemin des Vignes", "26000", "Valence"},
+    {"C0002", "Garage des Alpes", "118 route de Grenoble", "38500", "Voiron", "VRT"},
+    {"C0003", "Menuiserie Roux", "7 impasse des Artisans", "42000", "Saint-Etienne", "CHQ"},
+    {"C0004", "Hotel du Lac", "1 quai du Lac", "74000", "Annecy", "CHQ"},
+    {"C0005", "Mairie de Brignais", "28 rue du Onze Novembre", "69530", "Brignais", "VRT"},
+    {"C0006", "Paysages Durand", "54 chemin des Vignes", "26000", "Valence", "CHQ"},
 };
 constexpr Party kSuppliers[] = {
     {"F0001", "Metallerie du Rhone", "15 avenue Jean Jaures", "69007", "Lyon"},
     {"F0002", "Outils Bertin", "2 rue de l'Industrie", "25000", "Besancon"},
     {"F0003", "Couleurs de France", "90 boulevard Carnot", "21000", "Dijon"},
 };
+constexpr int16_t kPaymentDays = 30;
 
 // The opening of a dossier gives it its main warehouse; the demonstration adds none of its own.
 bool WriteWarehouse() {
@@ -124,6 +128,13 @@ bool WriteCustomers() {
                           record.SetAdresseFact(party.street);
                           record.SetCodePostalFact(party.postcode);
                           record.SetVilleFact(party.town);
+                          // Its condition: the whole amount due after kPaymentDays.
+                          if (party.method != nullptr) {
+                              record.SetModeReglement(party.method);
+                              record.SetModeReglementCond(party.method);
+                              record.SetEcheanceJours(0, kPaymentDays);
+                              record.SetEcheancePourcentage(0, 100);
+                          }
                           customers.GenereCompte(nullptr);
                       });
 }
@@ -198,15 +209,27 @@ std::string DemoDossierFolder() {
     return dossiers.empty() ? dossiers : dossiers + "/" + kDemoDossierName;
 }
 
+namespace {
+// The reference tables every new dossier takes (the dossier currency's rate among them), then
+// the demonstration's own records.
+bool WriteMasterData() {
+    return tx::tables::FillNewDossier() && WriteWarehouse() && WriteFamilies() && WriteItems() &&
+           WriteCustomers() && WriteSuppliers() && WriteBank() && WriteIdentity();
+}
+} // namespace
+
 bool FillDemoDossier() {
     CFamille anchor;
     TableTransaction transaction(anchor);
-    // The reference tables every new dossier takes (the dossier currency's rate among them), then
-    // the demonstration's own records.
-    const bool written = tx::tables::FillNewDossier() && WriteWarehouse() && WriteFamilies() &&
-                         WriteItems() && WriteCustomers() && WriteSuppliers() && WriteBank() &&
-                         WriteIdentity();
-    return transaction.Finish(written);
+    EDate today;
+    today.Today();
+    return transaction.Finish(WriteMasterData() && WriteDemoActivity(today));
+}
+
+bool FillDemoMasterData() {
+    CFamille anchor;
+    TableTransaction transaction(anchor);
+    return transaction.Finish(WriteMasterData());
 }
 
 } // namespace tx::shell

@@ -96,6 +96,7 @@ public:
     }
     void PostCommand(int command) override {
         m_lastCommand = command;
+        m_app.NoteOpeningCommand(UINT(command));
         if (CWnd* main = m_app.GetMainWnd())
             main->PostMessage(WM_COMMAND, WPARAM(command));
     }

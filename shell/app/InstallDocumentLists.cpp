@@ -45,7 +45,8 @@ bool RunOrdersCommand(unsigned id) {
         return true;
     }
     if (id == kAlertesFacturation) {
-        tx::doclists::RunAlertesFacturationPeriodique(TarlenApp()->GetMainWnd());
+        tx::doclists::RunAlertesFacturationPeriodique(TarlenApp()->GetMainWnd(),
+                                                      TarlenApp()->TakeOpeningCommand(id));
         return true;
     }
     if (id == kMajFactPeriodique) {

@@ -72,7 +72,7 @@ void InstallExchange() {
             using Manager = tx::exchange::GEToEManager;
             return MailCheckSchedule{Manager::CheckTime(), Manager::CheckOnStart()};
         },
-        [] { tx::exchange::GEToEManager::Instance().StartMailCheck(true); });
+        [] { tx::exchange::GEToEManager::Instance().StartMailCheck(false); });
     CDocListView::SetExchangeSender(
         [](uint8_t kind, const std::vector<int32_t>& positions, CWnd* parent) {
             tx::exchange::EnvoiPiecesEToE(kind, positions, CompanyName(), parent);

@@ -16,7 +16,7 @@ namespace tx::shell {
 
 namespace {
 
-enum : UINT { kAssemblage = 6168, kRecopierFormules = 20765, kDepotParDefaut = 20523 };
+enum : UINT { kAssemblageSelection = 6168, kRecopierFormules = 20765, kDepotParDefaut = 20523 };
 
 // The first item selected is a composed item that moves stock.
 bool IsStockedKit(const std::vector<int32_t>& positions) {
@@ -55,7 +55,8 @@ void InstallListCommands() {
         if (CTarlenApp* app = TarlenApp())
             (customer ? app->m_newPieceCustomer : app->m_newPieceSupplier) = std::move(record);
     });
-    RegisterListSelectionCommand(tx::rec::Article::kTable, kAssemblage, Assemble, IsStockedKit);
+    RegisterListSelectionCommand(tx::rec::Article::kTable, kAssemblageSelection, Assemble,
+                                 IsStockedKit);
     RegisterListSelectionCommand(tx::rec::Representant::kTable, kRecopierFormules,
                                  &CRecopieFormuleDlg::CopyOntoSelected);
     RegisterListSelectionCommand(tx::rec::Depot::kTable, kDepotParDefaut, SetDefaultWarehouse,

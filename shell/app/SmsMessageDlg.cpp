@@ -40,6 +40,7 @@ BOOL SmsMessageDlg::OnInitDialog() {
     m_providers.AttachUrlInfos(GetDlgItem(int(kInfos)));
     SetDlgItemText(kNumero, m_recipient.number.c_str());
     SetDlgItemText(kNom, m_recipient.name.c_str());
+    ShowProviderState();
     OnTexte();
     if (CWnd* texte = GetDlgItem(int(kTexte)))
         texte->SetFocus();
@@ -48,6 +49,7 @@ BOOL SmsMessageDlg::OnInitDialog() {
 
 void SmsMessageDlg::OnFournisseur() {
     m_providers.OnSelChange();
+    ShowProviderState();
     OnTexte();
 }
 
@@ -58,6 +60,11 @@ void SmsMessageDlg::OnOptions() {
         return;
     m_options.Settings().Save(*provider);
     ESMSSettingsFile::SetDefaultProvider(provider->Id());
+    ShowProviderState();
+}
+
+void SmsMessageDlg::ShowProviderState() {
+    SetDlgItemText(kEtat, ProviderMissing().c_str());
 }
 
 void SmsMessageDlg::OnInfos() {
@@ -71,12 +78,18 @@ void SmsMessageDlg::OnTexte() {
                    CountText(text, provider ? provider->Encoding() : ESMSEncoding::Gsm7).c_str());
 }
 
-Chaine SmsMessageDlg::Missing(const ESMSRecipient& to, const Chaine& text) const {
+Chaine SmsMessageDlg::ProviderMissing() const {
     const ESMSProvider* provider = m_providers.SelectedInfos();
     if (provider == nullptr)
         return ResourceText(ids::kSmsChoisirFournisseur);
     if (!m_options.IsComplete())
         return Chaine().FormatRes(ids::kSmsParametresFournisseur, provider->DisplayName().c_str());
+    return {};
+}
+
+Chaine SmsMessageDlg::Missing(const ESMSRecipient& to, const Chaine& text) const {
+    if (Chaine provider = ProviderMissing(); !provider.IsEmpty())
+        return provider;
     if (text.IsEmpty())
         return ResourceText(ids::kSmsSaisirTexte);
     if (!to.IsValid()) {

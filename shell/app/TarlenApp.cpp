@@ -40,7 +40,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -391,7 +393,7 @@ BOOL CTarlenApp::OpenDemoDossier() {
         return FALSE;
     }
     const CWaitCursor wait;
-    if (tx::shell::FillDemoDossier()) {
+    if (FillDemonstration()) {
         UpdateDefaultDepot();
         return TRUE;
     }
@@ -399,6 +401,14 @@ BOOL CTarlenApp::OpenDemoDossier() {
     CloseDossier();
     created.SupprimerDossier();
     return FALSE;
+}
+
+bool CTarlenApp::FillDemonstration() {
+    // TARLENIX_DEMO_MASTER_DATA=1 makes it with the firm's records alone, for a run that follows
+    // its own documents from the first number on.
+    const char* bare = std::getenv("TARLENIX_DEMO_MASTER_DATA");
+    return bare != nullptr && std::string_view(bare) == "1" ? tx::shell::FillDemoMasterData()
+                                                            : tx::shell::FillDemoDossier();
 }
 
 DossierSession& CTarlenApp::GetDossierSession() {
@@ -559,6 +569,8 @@ void CTarlenApp::CloseDossierWindows(bool byProgram) {
     CloseAllDocuments(FALSE);
     m_bDossierOpen = false;
     m_bDemoDossier = false;
+    // What its opening posted has run, or goes with it.
+    m_openingCommands.clear();
     ResetDeeeCorrection(m_strDossierPath);
     m_strDossierPath.Empty();
     SetFolderSociety(Chaine());

@@ -140,6 +140,9 @@ public:
     // The first run's dossier: the demonstration dossier of the user's data folder, created
     // and filled when it does not exist yet, then opened.
     virtual BOOL OpenDemoDossier();
+    // What a new demonstration dossier is filled with (its master data and months of activity);
+    // false, with nothing written, when a record was refused.
+    virtual bool FillDemonstration();
     // The user's login before a user works in a window (interactive use, and the verbs that
     // open a document window); false ends the program.
     virtual BOOL Login();
@@ -181,6 +184,11 @@ public:
     // a backup: 1 when closed, 0 when the user kept unsaved work.
     int CloseDossierForSave(bool toReopen = false);
     bool IsDossierOpen() const { return m_bDossierOpen; }
+    // The commands the dossier opening posts run once it is done, as if the user chose them; a
+    // command that has nothing to show keeps quiet when it came so (TakeOpeningCommand: true
+    // once for each such posting).
+    void NoteOpeningCommand(UINT id) { m_openingCommands.push_back(id); }
+    bool TakeOpeningCommand(UINT id);
     int GetMenuId() const { return m_nMenuId; }
     CMainFrame* GetMainFrame() const;
     // The dossier the last run opened ("Settings"/"LastDoc").
@@ -359,6 +367,7 @@ public:
     // Parties of the next contacts or addresses list: 0 customers, 2 suppliers.
     uint8_t m_nContactListMode = 0;
     bool m_bClosingAll = false;
+    std::vector<UINT> m_openingCommands;
     // The customer (supplier) record the next new sales (purchase) document takes; empty when
     // none.
     std::vector<unsigned char> m_newPieceCustomer;

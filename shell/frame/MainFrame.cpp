@@ -8,6 +8,7 @@
 #include "resources/StringIds.h"
 #include "shell/frame/SkinManager.h"
 
+#include <QMdiArea>
 #include <QWidget>
 
 #include <algorithm>
@@ -41,6 +42,8 @@ ON_COMMAND(ID_VIEW_STATUS_BAR, OnStatusBar)
 ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateStatusBar)
 ON_COMMAND(ID_WINDOW_CASCADE, OnWindowCascade)
 ON_COMMAND(ID_WINDOW_TILE, OnWindowTile)
+ON_UPDATE_COMMAND_UI(ID_WINDOW_CASCADE, OnUpdateWindowArrange)
+ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE, OnUpdateWindowArrange)
 ON_COMMAND(ID_PANE_BACKUP, OnBackupPane)
 ON_COMMAND(ID_CUSTOMIZE, OnCustomize)
 ON_WM_TIMER()
@@ -192,6 +195,12 @@ void CMainFrame::OnStatusBar() {
 
 void CMainFrame::OnUpdateStatusBar(CCmdUI* pCmdUI) {
     pCmdUI->SetCheck(m_wndStatusBar.IsWindowVisible() ? 1 : 0);
+}
+
+void CMainFrame::OnUpdateWindowArrange(CCmdUI* pCmdUI) {
+    const QMdiArea* area = GetMdiArea();
+    const qsizetype windows = area != nullptr ? area->subWindowList().size() : 0;
+    pCmdUI->Enable(MDIGetActive() != nullptr && windows >= (m_bWorkbookMode ? 2 : 1));
 }
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {

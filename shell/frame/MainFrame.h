@@ -170,6 +170,9 @@ protected:
     void OnUpdateStatusBar(CCmdUI* pCmdUI);
     void OnWindowCascade() { MDICascade(); }
     void OnWindowTile() { MDITile(); }
+    // The windows are arranged while there are some; tabs are laid out as windows side by side,
+    // which takes two of them (a lone tab already fills the area).
+    void OnUpdateWindowArrange(CCmdUI* pCmdUI);
     void OnTimer(UINT_PTR nIDEvent);
     void OnBackupPane();
     void OnCustomize();

@@ -274,11 +274,18 @@ TEST_F(PeriodicCardTest, AnAlertIsRaisedOnceAndItsCustomerPrintedOnce) {
     alertes.SetRangeEnCours();
     EXPECT_LT(alertes.GetFirst(), 0) << "the alerts dealt with";
 
-    // The same day again: nothing new is raised, no dialog.
+    // The same day again: nothing new is raised, no dialog, and the user who asked is told so;
+    // the command the dossier's opening posts keeps quiet then.
     {
+        m_boxes.shown.clear();
         tx::ui::ModalScript none;
         Command(kCardAlerts);
+        m_app->NoteOpeningCommand(kCardAlerts);
+        Command(kCardAlerts);
         EXPECT_EQ(none.Verify(), "");
+        EXPECT_EQ(m_boxes.shown, std::vector<std::string>{"Aucune alerte de facturation "
+                                                          "p\xE9riodique n'est \xE0 traiter "
+                                                          "aujourd'hui."});
     }
 
     // An alert deleted from the list is not raised again for its date.
@@ -296,6 +303,7 @@ TEST_F(PeriodicCardTest, AnAlertIsRaisedOnceAndItsCustomerPrintedOnce) {
     Command(kCardAlerts);
     EXPECT_EQ(deleting.Verify(), "");
     tx::ui::ModalScript again;
+    m_app->NoteOpeningCommand(kCardAlerts);
     Command(kCardAlerts);
     EXPECT_EQ(again.Verify(), "");
 }

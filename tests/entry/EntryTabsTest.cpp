@@ -1269,6 +1269,35 @@ TEST_F(EntryTabsTest, APurchaseDocumentHasItsOwnHeaderAndFooter) {
 // Tab goes through the header as it is laid out, the fields bound to the document in their turn
 // among the others: the party, its name, the dates, then each address from its box to its
 // country.
+// The lines tab's top row: the party's name, the date, the price basis and the currency stand
+// inside their frames, under the frames' titles.
+TEST_F(EntryTabsTest, TheLinesTabsTopRowStandsInsideItsFrames) {
+    tx::ui::ModalScript script;
+    NewDocument(kFacture, "C0100");
+    auto* tabbed = Tab<CFactureTabbedView>();
+    ASSERT_NE(tabbed, nullptr);
+    tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabCorps));
+    QApplication::processEvents();
+    CFactureView* lines = Tab<CFactureView>();
+    ASSERT_NE(lines, nullptr);
+    // Each frame, then what stands in it.
+    const std::vector<std::vector<UINT>> frames = {
+        {25511, 26311}, {25423, 25234}, {25432, 25064, 25506}};
+    const auto place = [&](UINT id) {
+        const QWidget* w = lines->GetDlgItem(int(id))->GetWidget();
+        return QRect(w->mapTo(w->window(), QPoint()), w->size());
+    };
+    for (const std::vector<UINT>& frame : frames) {
+        const QWidget* box = lines->GetDlgItem(int(frame.front()))->GetWidget();
+        const QRect inside(box->mapTo(box->window(), box->contentsRect().topLeft()),
+                           box->contentsRect().size());
+        for (size_t i = 1; i < frame.size(); ++i)
+            EXPECT_TRUE(inside.contains(place(frame[i])))
+                << frame[i] << " outside " << frame.front();
+    }
+    EXPECT_EQ(script.Verify(), "");
+}
+
 TEST_F(EntryTabsTest, TabGoesThroughTheHeaderAsItIsLaidOut) {
     using V = EntetePieceView;
     constexpr UINT kCivilite = 25835; // the party's civility, a list the header does not bind

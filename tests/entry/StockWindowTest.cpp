@@ -92,10 +92,11 @@ protected:
             const char* designation;
             const char* family;
             const char* barcode;
+            const char* location;
         };
-        const Item items[] = {{"TRI-B", "Vis", "F1", "2"},
-                              {"TRI-A", "ecrou", "F2", "3"},
-                              {"TRI-C", "boulon", "F3", "1"}};
+        const Item items[] = {{"TRI-B", "Vis", "F1", "2", "R3"},
+                              {"TRI-A", "ecrou", "F2", "3", "R1"},
+                              {"TRI-C", "boulon", "F3", "1", "R2"}};
         for (const Item& item : items) {
             CArticle articles;
             articles.InitBuffer();
@@ -103,6 +104,7 @@ protected:
             articles.Rec().SetDesignation(item.designation);
             articles.Rec().SetCodeFam(item.family);
             articles.Rec().SetCodeBarre(item.barcode);
+            articles.Rec().SetTexteFam3(item.location);
             ASSERT_GE(articles.Insert(), 0);
         }
         NewStockDocument(kEntreeStock);
@@ -1026,6 +1028,7 @@ TEST_F(StockWindowTest, TheLinesMenuSortsTheLinesAndGroupsThemByWarehouse) {
         {CStockView::kCmdTriDesignation, {"TRI-C", "TRI-A", "TRI-B"}},
         {CStockView::kCmdTriCode, {"TRI-A", "TRI-B", "TRI-C"}},
         {CStockView::kCmdTriFamille, {"TRI-B", "TRI-A", "TRI-C"}},
+        {CStockView::kCmdTriLocalisation, {"TRI-A", "TRI-C", "TRI-B"}},
         {CStockView::kCmdTriCodeBarre, {"TRI-C", "TRI-B", "TRI-A"}},
         {CStockView::kCmdTriDepot, grouped({"TRI-C", "TRI-B"}, "TRI-A")},
         {CStockView::kCmdTriDesignation, grouped({"TRI-C", "TRI-B"}, "TRI-A")},
@@ -1051,6 +1054,9 @@ TEST_F(StockWindowTest, TheLineSearchFocusesTheFirstLineThatMatches) {
         {CDlgSearchArtMvt::kDesignation, "BOUL", "TRI-C"},
         {CDlgSearchArtMvt::kDesignation, "ecr", "TRI-A"},
         {CDlgSearchArtMvt::kFamille, "f2", "TRI-A"},
+        {CDlgSearchArtMvt::kLocalisation, "r2", "TRI-C"},
+        {CDlgSearchArtMvt::kLocalisation, "r", "TRI-A"},
+        {CDlgSearchArtMvt::kLocalisation, "R9", nullptr},
         {CDlgSearchArtMvt::kCodeBarre, "1", "TRI-C"},
         {CDlgSearchArtMvt::kDesignation, "zzz", nullptr},
     };
@@ -1066,7 +1072,8 @@ TEST_F(StockWindowTest, TheLineSearchFocusesTheFirstLineThatMatches) {
             EXPECT_NE(dialog.GetDlgItem(int(offered))->SendMessage(BM_GETCHECK), 0) << offered;
             EXPECT_EQ(dialog.GetDlgItemText(CDlgSearchArtMvt::kTexte), offeredText);
             for (UINT id : {CDlgSearchArtMvt::kCodeArticle, CDlgSearchArtMvt::kDesignation,
-                            CDlgSearchArtMvt::kFamille, CDlgSearchArtMvt::kCodeBarre})
+                            CDlgSearchArtMvt::kFamille, CDlgSearchArtMvt::kLocalisation,
+                            CDlgSearchArtMvt::kCodeBarre})
                 dialog.GetDlgItem(int(id))->SendMessage(BM_SETCHECK, id == c.criterion);
             dialog.GetDlgItem(CDlgSearchArtMvt::kTexte)->SetWindowText(c.text);
             return IDOK;

@@ -71,22 +71,33 @@ def shown_rows(node):
     return top, bottom
 
 
+def panel_links(screen, name):
+    """The navigation panel's links of that name: a toolbar button may bear the name of the same
+    command, shown or not."""
+    def in_toolbar(node):
+        while node is not None and node.role != "ToolBar":
+            node = node.parent
+        return node is not None
+    return [n for n in screen.find("Button", name, MAIN) if not in_toolbar(n)]
+
+
 def link_in_sight(j, link):
     """The navigation panel's link, scrolled wholly into sight with the mouse wheel as a user
     does (the stock group lies below the others; a link half hidden at an edge is not
     clicked): towards the link when it is known, else down first, then up."""
     for wheel in [5] * 10 + [4] * 20:
         screen = j.wait(lambda s: s if s.window(MAIN) else None, "the main window")
-        found = screen.find("Button", link, MAIN)
+        found = panel_links(screen, link)
         if found:
             panel = panel_of(found[0])
             top, bottom = shown_rows(found[0])
             y, height = found[0].rect[1], found[0].rect[3]
             if top <= y and y + height <= bottom:
-                return j.wait_node("Button", link, MAIN, enabled=True)
+                return j.wait(lambda s: next((n for n in panel_links(s, link) if n.enabled), None),
+                              f"the link {link!r} enabled")
             wheel = 4 if y < top else 5
         else:
-            panel = panel_of(next(n for name in LISTS for n in screen.find("Button", name, MAIN)))
+            panel = panel_of(next(n for name in LISTS for n in panel_links(screen, name)))
         j.click_at(*panel.center, wheel)
     raise JourneyFailed(f"no link {link!r} in the navigation panel")
 

@@ -7,9 +7,15 @@ MAIN = re.compile(r"^Tarlenix\b")
 DELIVERY = "Livraison partielle ou globale des commandes clients"
 
 
-def start_demonstration(j):
+# The demonstration made with the firm's records alone, without its months of documents and
+# payments: for a journey that follows its own documents from their first numbers, the only ones
+# in their lists and on their parties' accounts.
+MASTER_DATA_ONLY = {"TARLENIX_DEMO_MASTER_DATA": "1"}
+
+
+def start_demonstration(j, env=None):
     """The program started on its demonstration dossier, its dashboard shown."""
-    j.start()
+    j.start(env=env)
     j.wait_window(MAIN)
     j.wait_text("Tableau de bord du")
 

@@ -17,6 +17,7 @@ import re
 import subprocess
 import time
 
+from documents import MASTER_DATA_ONLY
 from journey import Journey
 from payments import (accounting_entries, close_all, field_right_of, fields_right_of, list_menu,
                       save_through_file_dialog, text_right_of, transfer_to_accounting,
@@ -137,7 +138,7 @@ with Journey("money") as j:
     BILLS = j.scratch / "lcr.txt"
     ENTRIES = j.scratch / "transfert.txt"
     with j.step("the demonstration dossier"):
-        j.start()
+        j.start(env=MASTER_DATA_ONLY)
         j.wait_window(MAIN)
         j.wait_text("Tableau de bord du")
 

@@ -10,6 +10,7 @@ import re
 import shutil
 import subprocess
 
+from documents import MASTER_DATA_ONLY
 from journey import Journey, JourneyFailed
 from payments import cheque_pointed, cheque_remitted, close_all, new_bank
 from printing import save_pdf
@@ -61,7 +62,7 @@ with Journey("prints") as j:
     if shutil.which("pdftotext") is None:
         raise JourneyFailed("pdftotext is missing: run `make deps`")
     with j.step("first start on the demonstration dossier"):
-        j.start()
+        j.start(env=MASTER_DATA_ONLY)
         j.wait_window("Tarlenix - Demonstration")
     with j.step("a new invoice for the bakery"):
         j.key("ctrl+a")

@@ -5,8 +5,8 @@ the reception carried to a supplier invoice; after each step every item's stock 
 is what the lines posted give, and moved as the step says."""
 # time-out: 300
 
-from documents import (carry, close_box, new_document, open_list, partial_delivery,
-                       save_and_close, start_demonstration)
+from documents import (MASTER_DATA_ONLY, carry, close_box, new_document, open_list,
+                       partial_delivery, save_and_close, start_demonstration)
 from journey import Journey
 import stock
 
@@ -17,7 +17,7 @@ RECEIVED = {"OUTIL009": {"QteEntrees": 6, "QteCdeFourn": 4}, "PEINT017": {"QteCd
 
 with Journey("purchase") as j:
     with j.step("the demonstration dossier"):
-        start_demonstration(j)
+        start_demonstration(j, MASTER_DATA_ONLY)
         watch = stock.demonstration(j, CODES)
 
     with j.step("a supplier order to Outils Bertin, typed in"):

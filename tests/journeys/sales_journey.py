@@ -6,9 +6,10 @@ invoiced, a credit note of the invoice for its first line only (the goods come b
 of the order delivered; after each step every item's stock in the database is what the lines
 posted give, and moved as the step says."""
 # time-out: 420
-from documents import (DELIVERY, carry, close_box, copy_as_credit_note, deliver_whole,
-                       first_row_menu, menu_entry, new_document, open_list, partial_delivery,
-                       row_menu, save_and_close, start_demonstration, wait_document)
+from documents import (DELIVERY, MASTER_DATA_ONLY, carry, close_box, copy_as_credit_note,
+                       deliver_whole, first_row_menu, menu_entry, new_document, open_list,
+                       partial_delivery, row_menu, save_and_close, start_demonstration,
+                       wait_document)
 from journey import Journey
 import stock
 
@@ -17,7 +18,7 @@ CODES = [item for item, _ in ITEMS]
 
 with Journey("sales") as j:
     with j.step("the demonstration dossier"):
-        start_demonstration(j)
+        start_demonstration(j, MASTER_DATA_ONLY)
         watch = stock.demonstration(j, CODES)
 
     with j.step("a quote for Boulangerie Marchand, typed in and saved"):

@@ -103,6 +103,21 @@ TEST_F(BrowseViewTest, ScrollsPageByPageAndJumpsToTheEnd) {
     EXPECT_EQ(view->Grid().GetCurrentRow(), 0);
 }
 
+// "Premier" and "Dernier" make the first and the last record's row current, whether its row is
+// among the rows read or not.
+TEST_F(BrowseViewTest, FirstAndLastRecordCommandsGoToTheirRows) {
+    const auto command = [&](UINT id) {
+        view->SendMessage(WM_COMMAND, WPARAM(id), 0);
+        return Data().GetPosition(view->Grid().GetCurrentRow());
+    };
+    view->Grid().GotoRow(10);
+    EXPECT_EQ(command(ID_RECORD_LAST), table->GetLast()) << "not read yet";
+    EXPECT_EQ(command(ID_RECORD_FIRST), table->GetFirst()) << "not read any more";
+    view->Grid().GotoRow(10);
+    EXPECT_EQ(command(ID_RECORD_FIRST), table->GetFirst()) << "among the rows";
+    EXPECT_EQ(view->Grid().GetCurrentRow(), 0);
+}
+
 TEST_F(BrowseViewTest, HeadingSortsAndSearchNarrows) {
     // The name heading: the names run against the codes.
     view->Grid().OnTH_DClicked(1);

@@ -323,6 +323,9 @@ TEST_F(CardStatisticsTest, AMasterItemShowsTheSumOfItsVariants) {
     EXPECT_NEAR(turnover.Figure(11, 1), 100.35, 0.001) << "last month";
     EXPECT_NEAR(turnover.Figure(11, 2), 25.15, 0.001);
     EXPECT_DOUBLE_EQ(turnover.Figure(11, 0), 5);
+    // The last column is the quantity in the item's base unit (the statistics keep no number
+    // of sales), and says so.
+    EXPECT_STREQ(turnover.GetColName(3).c_str(), "Qt\xE9 unit\xE9 de base");
     EXPECT_NEAR(turnover.Figure(13, 1), 100.35, 0.001) << "total";
     EXPECT_DOUBLE_EQ(page->Source(View::kQuantities).Figure(13, 0), 12) << "entered this month";
 

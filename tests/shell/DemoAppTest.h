@@ -1,5 +1,7 @@
 // A test over the application object started on the demonstration dossier, with its main
-// window; the list windows it was given are taken back at the end.
+// window; the list windows it was given are taken back at the end. The demonstration holds its
+// master data alone (items, parties, bank), so that a test's own documents are the only ones,
+// unless the test asks for its months of activity too (WithActivity).
 #pragma once
 
 #include "print/framework/PrintServices.h"
@@ -22,7 +24,7 @@ class DemoAppTest : public ShellTestFolder {
 protected:
     void SetUp() override {
         ShellTestFolder::SetUp();
-        const std::filesystem::path demonstration = PreparedDemonstration();
+        const std::filesystem::path demonstration = PreparedDemonstration(WithActivity());
         ASSERT_FALSE(demonstration.empty());
         m_app = std::make_unique<ShellTestApp>(std::vector<std::string>{});
         BeforeStart();
@@ -56,19 +58,30 @@ protected:
         tx::print::InstallPrintHost({});
         ShellTestFolder::TearDown();
     }
-    // The demonstration as the program's first start leaves it, made once for the program.
-    static std::filesystem::path PreparedDemonstration() {
-        return PreparedDossier("demonstration", [](const std::filesystem::path& files) {
-            {
-                ShellTestApp app({});
-                ASSERT_TRUE(app.InitInstance());
-                ASSERT_TRUE(app.IsDossierOpen());
-                app.ExitInstance();
-            }
-            std::filesystem::copy(tx::shell::DemoDossierFolder(), files,
-                                  std::filesystem::copy_options::recursive);
-        });
+    // The demonstration as the program's first start leaves it (`activity`), or with its master
+    // data alone, made once for the program.
+    static std::filesystem::path PreparedDemonstration(bool activity) {
+        struct MasterDataApp : ShellTestApp {
+            MasterDataApp() : ShellTestApp({}) {}
+            bool FillDemonstration() override { return tx::shell::FillDemoMasterData(); }
+        };
+        return PreparedDossier(activity ? "demonstration" : "demonstration-master-data",
+                               [activity](const std::filesystem::path& files) {
+                                   {
+                                       std::unique_ptr<ShellTestApp> app =
+                                           activity ? std::make_unique<ShellTestApp>(
+                                                          std::vector<std::string>{})
+                                                    : std::make_unique<MasterDataApp>();
+                                       ASSERT_TRUE(app->InitInstance());
+                                       ASSERT_TRUE(app->IsDossierOpen());
+                                       app->ExitInstance();
+                                   }
+                                   std::filesystem::copy(tx::shell::DemoDossierFolder(), files,
+                                                         std::filesystem::copy_options::recursive);
+                               });
     }
+    // Whether the test starts on the demonstration with its months of documents and payments.
+    virtual bool WithActivity() const { return false; }
     // Whether the test may start on a copy of the demonstration made once for the program rather
     // than on the one the program's very first start makes.
     virtual bool StartsOnPreparedDemonstration() const { return true; }

@@ -1,15 +1,20 @@
 // The demonstration dossier is ready to sell, as a user's new dossier is: the reference tables
 // the program ships, customers whose addresses are where cards and documents read them, and the
-// firm's bank account.
+// firm's bank account; and it has a few months of the firm's life behind it, up to today.
 #include "core/BankIdentifiers.h"
+#include "documents/CPiece.h"
 #include "tables/base/AppTables.h"
+#include "tables/items/CArticle.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CClient.h"
 #include "tables/payments/CBanque.h"
+#include "tables/payments/CGEcheance.h"
+#include "tables/payments/CPaiement.h"
 #include "tests/shell/DemoAppTest.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -75,6 +80,83 @@ TEST_F(DemoDossierTest, TheFirmHasABankAccountToRemitAndPayThrough) {
     EXPECT_EQ(bank.CompteComptable(), "512000");
     EXPECT_EQ(bank.Pays(), kFrance);
     EXPECT_LT(banks.GetNext(), 0) << "one bank";
+}
+
+// The documents were entered and carried over as a user's are, dated back from the day the
+// demonstration was made: the chain of each kind, its stock, due dates, payments and remittance.
+TEST_F(DemoDossierTest, MonthsOfTheFirmsLifeLeadUpToToday) {
+    using namespace tx::documents;
+    EDate today;
+    today.Today();
+    struct Kind {
+        int count = 0, transferred = 0;
+        int32_t first = 0, last = 0; // days before today
+    };
+    std::map<int, Kind> kinds;
+    CPiece documents;
+    for (int32_t pos = documents.GetFirst(); pos >= 0; pos = documents.GetNext()) {
+        Kind& kind = kinds[documents.Rec().TypePiece()];
+        const int32_t days = documents.Rec().DatePiece().DaysUntil(today);
+        kind.first = kind.count == 0 ? days : std::max(kind.first, days);
+        kind.last = kind.count == 0 ? days : std::min(kind.last, days);
+        kind.transferred += documents.Rec().EtatTransfert() != 0 ? 1 : 0;
+        ++kind.count;
+    }
+    // Some quotes, orders and deliveries stop on the way; the first supplier order is four months
+    // old, the last invoice of today.
+    EXPECT_EQ(kinds[kDevis].count, 8);
+    EXPECT_EQ(kinds[kDevis].transferred, 7) << "one quote to follow up";
+    EXPECT_EQ(kinds[kCommandeClient].count, 7);
+    EXPECT_EQ(kinds[kCommandeClient].transferred, 6) << "one order to deliver";
+    EXPECT_EQ(kinds[kBonLivraison].count, 8);
+    EXPECT_EQ(kinds[kBonLivraison].transferred, 7) << "one delivery to invoice";
+    EXPECT_EQ(kinds[kFacture].count, 7);
+    EXPECT_EQ(kinds[kFacture].first, 98);
+    EXPECT_EQ(kinds[kFacture].last, 0);
+    EXPECT_EQ(kinds[kCommandeFournisseur].count, 4);
+    EXPECT_EQ(kinds[kCommandeFournisseur].first, 120);
+    EXPECT_EQ(kinds[kReception].count, 3);
+    EXPECT_EQ(kinds[kFactureFournisseur].count, 3);
+
+    // Received, then sold and delivered: the stock is what is left.
+    CArticle items;
+    ASSERT_GE(items.GetEqualCode("QUINC002"), 0);
+    EXPECT_DOUBLE_EQ(items.Rec().QteEntrees(), 120);
+    EXPECT_DOUBLE_EQ(items.Rec().QteSorties(), 54);
+
+    // Three invoices paid, one overdue, the others still to fall due.
+    int paid = 0, overdue = 0, coming = 0;
+    CGEcheance dues;
+    for (int32_t pos = dues.GetFirst(); pos >= 0; pos = dues.GetNext()) {
+        if (dues.Rec().TypePiece() != kFacture)
+            continue;
+        if (dues.Rec().Regle() == dues.Rec().Montant())
+            ++paid;
+        else if (dues.Rec().DateEcheance() < today)
+            ++overdue;
+        else
+            ++coming;
+    }
+    EXPECT_EQ(paid, 3);
+    EXPECT_EQ(overdue, 1);
+    EXPECT_EQ(coming, 3);
+    // The two cheques went to the bank together; the transfer did not.
+    int remitted = 0, payments = 0;
+    int32_t remittance = 0;
+    CPaiement receipts;
+    for (int32_t pos = receipts.GetFirst(); pos >= 0; pos = receipts.GetNext()) {
+        ++payments;
+        EXPECT_NE(receipts.Rec().MontantAffecte(), 0) << "each assigned to its invoice";
+        if (receipts.Rec().RemisEnBanque() == 0)
+            continue;
+        ++remitted;
+        EXPECT_EQ(std::string(receipts.Rec().CodeModeRegl()), "CHQ");
+        EXPECT_TRUE(remittance == 0 || receipts.Rec().NumeroPaiement() == remittance);
+        remittance = receipts.Rec().NumeroPaiement();
+    }
+    EXPECT_EQ(payments, 3);
+    EXPECT_EQ(remitted, 2);
+    EXPECT_NE(remittance, 0);
 }
 
 } // namespace

@@ -346,6 +346,22 @@ TEST_F(FamilyCardsTest, CancellingTheQuestionWritesNothingAndAFamilyWithoutItems
 // A family is refused without a code, with a sale account of the exempt VAT code that does not
 // start with two digits, and with a coefficient formula the evaluator cannot read; a new
 // family starts from the company's TTC calculation choice; the card offers no delete.
+// The general page's check boxes show their whole caption, the longest on the two lines its
+// box is drawn for.
+TEST_F(FamilyCardsTest, TheGeneralPagesCheckBoxesShowTheirWholeCaption) {
+    CFamilleView* card = FamilyCard(nullptr);
+    ASSERT_NE(card, nullptr);
+    for (const UINT id : {27142u, 27148u, 27149u, 28337u}) {
+        CWnd* box = PageControl(*card, CFamilleView::kGeneral, id);
+        ASSERT_NE(box, nullptr) << id;
+        const auto* button = qobject_cast<const QAbstractButton*>(box->GetWidget());
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_LE(button->sizeHint().width(), button->width()) << id;
+        const qsizetype lines = button->text().count('\n') + 1;
+        EXPECT_LE(lines * button->fontMetrics().lineSpacing(), button->height()) << id;
+    }
+}
+
 TEST_F(FamilyCardsTest, ANewFamilyIsCheckedBeforeItIsWritten) {
     CFamilleView* card = FamilyCard(nullptr);
     ASSERT_NE(card, nullptr);

@@ -56,6 +56,7 @@
 #include "tests/shell/Warehouses.h"
 #include "windows/bound/EButton.h"
 #include "windows/frames/CFichiersDocTemplate.h"
+#include "windows/frames/SyncButton.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -347,6 +348,25 @@ TEST_F(ItemCardTest, TheStockFiguresShowTheirWholeCaptions) {
         captions.insert(label->text().simplified().toStdString());
     }
     EXPECT_TRUE(captions.count("Commandes Client") && captions.count("Commandes Fournisseur"));
+}
+
+// The card opened from its list has its synchronisation button in the top-left corner: the
+// caption of the code beside it stays whole, clear of the button and left of its field.
+TEST_F(ItemCardTest, TheCodesCaptionStandsClearOfTheSynchronisationButton) {
+    constexpr UINT kCodeLabel = 25271, kCode = 25113;
+    CArticleView* card = Card("QUINC001");
+    ASSERT_NE(card, nullptr);
+    QApplication::processEvents();
+    const QWidget* code = card->GetDlgItem(int(kCode))->GetWidget();
+    const QWidget* caption = card->GetDlgItem(int(kCodeLabel))->GetWidget();
+    CWnd* sync = card->GetDlgItem(int(kSyncButtonId));
+    ASSERT_NE(sync, nullptr);
+    const QWidget* view = card->GetWidget();
+    const auto place = [view](const QWidget* w) {
+        return QRect(w->mapTo(view, QPoint()), w->size());
+    };
+    EXPECT_FALSE(place(caption).intersects(place(sync->GetWidget())));
+    EXPECT_LT(place(caption).right(), place(code).left()) << "the caption stays left of its field";
 }
 
 TEST_F(ItemCardTest, AnEmptyOrTakenCodeIsRefusedAndNothingIsWritten) {

@@ -26,6 +26,7 @@
 #include "tables/company/CSociete.h"
 #include "tables/reference/CPays.h"
 #include "tests/shell/DemoAppTest.h"
+#include "tests/shell/MenuItems.h"
 #include "tests/support/RecordingCmdUI.h"
 #include "windows/PhoneMenuRequest.h"
 #include "windows/frames/ArchiveWizard.h"
@@ -52,23 +53,7 @@ std::string Text(uint32_t id) {
     return text.c_str();
 }
 
-void CollectCommands(CMenu& menu, std::vector<unsigned>& ids) {
-    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
-        const int id = menu.GetMenuItemID(i);
-        if (id == -1)
-            CollectCommands(*menu.GetSubMenu(i), ids);
-        else if (id > 0)
-            ids.push_back(unsigned(id));
-    }
-}
-
-std::vector<unsigned> MenuItems(UINT menuId) {
-    CMenu menu;
-    EXPECT_TRUE(menu.LoadMenu(menuId));
-    std::vector<unsigned> ids;
-    CollectCommands(menu, ids);
-    return ids;
-}
+using tx::test::MenuItems;
 
 // The part of the program named when the command cannot do its work yet; empty when the
 // command works (or is a window's own).
@@ -445,6 +430,46 @@ TEST_F(MenuCommandsTest, ThePhoneMenuDialsNothingAndTextsThroughTheUsersProvider
     EXPECT_EQ(sent, std::vector<std::string>{"To: +33611223344\r\nName: Adele Martin (Garage "
                                              "Dupont)\r\n\r\nVotre commande est pr\xC3\xAAte."});
     EXPECT_TRUE(tx::sms::TakeErrors().empty());
+}
+
+// With no provider of the user's, the text message screen says from the start what it still
+// needs: a provider, then the settings of the one chosen; once given, nothing more.
+TEST_F(MenuCommandsTest, TheTextMessageSaysWhatItsProviderStillNeeds) {
+    namespace fs = std::filesystem;
+    CTarlenApp::SetPhoneService(nullptr);
+    ASSERT_EQ(ESMSSettingsFile::DefaultProvider(), "");
+    const fs::path outbox = m_folder / "outbox";
+    fs::create_directories(outbox);
+    ContactBlock contact("06 11 22 33 44");
+    using tx::shell::SmsMessageDlg;
+    const auto state = [](CWnd& dialog) {
+        return std::string(dialog.GetDlgItemText(int(SmsMessageDlg::kEtat)));
+    };
+    tx::ui::ModalScript script;
+    script.ExpectMenu(tx::shell::PhoneButtonAction::kSendSms)
+        .ExpectDialog(
+            SmsMessageDlg::kTemplate,
+            [&](CWnd& dialog) {
+                EXPECT_EQ(state(dialog), "Vous devez choisir un fournisseur de SMS !");
+                auto* providers =
+                    static_cast<CComboBox*>(dialog.GetDlgItem(SmsMessageDlg::kFournisseur));
+                providers->SetCurSel(providers->FindStringExact(-1, "Dossier d'envoi"));
+                dialog.SendMessage(WM_COMMAND,
+                                   MAKELONG(WORD(SmsMessageDlg::kFournisseur), WORD(CBN_SELCHANGE)),
+                                   LPARAM(providers->GetSafeHwnd()));
+                EXPECT_EQ(state(dialog),
+                          "Vous devez configurer les param\xE8tres de ce fournisseur de "
+                          "SMS (Dossier d'envoi) pour pouvoir faire un envoi !");
+                dialog.SendMessage(WM_COMMAND, WPARAM(SmsMessageDlg::kOptions), 0);
+                EXPECT_EQ(state(dialog), "");
+                return IDCANCEL;
+            })
+        .ExpectDialog(ESMSSettingsDlg::kTemplate, [&](CWnd& settings) {
+            settings.SetDlgItemText(ESMSSettingsDlg::kFirstValue, outbox.string().c_str());
+            return IDOK;
+        });
+    EXPECT_TRUE(tx::windows::ShowPhoneMenu(contact.Request()));
+    EXPECT_EQ(script.Verify(), "");
 }
 
 // A menu command that asks for a second popup menu while the first is shown gets none.

@@ -9,7 +9,10 @@
 #include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/CFichiersView.h"
 
+#include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(QVX_Button, CButton)
 
@@ -20,10 +23,47 @@ QWidget* QVX_Button::CreateWidget(QWidget* parent) {
     return widget;
 }
 
+namespace {
+
+// The captions under the button's corner (a card's first one: its code's, a currency's) move to
+// its right, keeping their right edge unless their text needs more room; what follows on the
+// caption's row then moves by what the caption took of it, so nothing is drawn over its end.
+void ClearCorner(QWidget& button) {
+    QWidget* view = button.parentWidget();
+    if (view == nullptr)
+        return;
+    const QRect corner = button.geometry();
+    for (QLabel* label : view->findChildren<QLabel*>()) {
+        const QRect place(label->mapTo(view, QPoint()), label->size());
+        if (!place.intersects(corner))
+            continue;
+        const QRect before = label->geometry();
+        const int needed =
+            label->fontMetrics().horizontalAdvance(label->text().remove('&').trimmed()) + 1;
+        QRect moved = before;
+        moved.setLeft(before.left() + corner.right() + 3 - place.left());
+        moved.setWidth(std::max(moved.width(), needed));
+        label->setGeometry(moved);
+        const int taken = moved.right() - before.right();
+        if (taken <= 0)
+            continue;
+        for (QWidget* next :
+             label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect r = next->geometry();
+            if (next != label && r.left() > before.right() && r.top() < before.bottom() &&
+                r.bottom() > before.top())
+                next->move(r.left() + taken, r.top());
+        }
+    }
+}
+
+} // namespace
+
 BOOL QVX_Button::CreateOn(CFichiersView& view) {
     m_view = &view;
     if (!Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(1, 1, 20, 20), &view, kSyncButtonId))
         return FALSE;
+    ClearCorner(*GetWidget());
     const CFichiersDoc* doc = view.GetDocument();
     view.SetSynchronised(!doc || !doc->HasSynchronisedView(RUNTIME_CLASS(CFichiersView)));
     UpdateLook();

@@ -2,6 +2,7 @@
 // application, command updates, posted messages, timers and the idle rotation.
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/Icons.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/WinApp.h"
@@ -9,8 +10,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QToolBar>
 #include <QWidget>
@@ -268,6 +272,56 @@ TEST_F(RoutingTest, ToolbarButtonsAndShortcutsSendTheirCommands) {
     EXPECT_TRUE(tx::ui::SendEnabledCommand(main, kCmdDocOnly));
     EXPECT_FALSE(tx::ui::SendEnabledCommand(main, kCmdDisabled));
     EXPECT_EQ(Log(), std::vector<std::string>{"doc"});
+}
+
+// A toolbar button names its command, in its tooltip and to a screen reader: from the
+// command's prompt, else from the frame's menus. Greyed, it looks greyed even when its
+// picture is black.
+TEST_F(RoutingTest, ToolbarButtonsNameTheirCommandAndLookGreyedWhenGreyed) {
+    QTemporaryDir folder;
+    const QString black = folder.filePath("black.png");
+    QImage picture(24, 24, QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    ASSERT_TRUE(picture.save(black));
+    tx::ui::RegisterImageResource(kCmdDisabled, black.toUtf8().constData());
+    static const tx::ui::ToolbarButton buttons[] = {{kCmdDisabled, 0}};
+    static const tx::ui::ToolbarResource bars[] = {{30402, buttons, 1}};
+    tx::ui::RegisterToolbarResources(bars, 1);
+    tmpl->OpenDocumentFile(nullptr);
+    CMenu file;
+    ASSERT_TRUE(file.CreatePopupMenu());
+    file.AppendMenu(MF_STRING, kCmdDisabled,
+                    "&D\xE9sactiv\xE9"
+                    "e\tCtrl+D");
+    auto* menu = new CMenu;
+    ASSERT_TRUE(menu->CreatePopupMenu());
+    menu->InsertMenu(0, MF_BYPOSITION | MF_POPUP, &file, "&Fichier");
+    main->SetMenu(menu);
+    CToolBar bar;
+    ASSERT_TRUE(bar.Create(main));
+    ASSERT_TRUE(bar.LoadToolBar(30402));
+    bar.SetTips(true, false);
+    QAction* button = qobject_cast<QToolBar*>(bar.GetWidget())->actions()[0];
+    EXPECT_EQ(button->toolTip(), QString::fromUtf8("D\u00e9sactiv\u00e9e"));
+    EXPECT_EQ(button->text(), button->toolTip());
+    app.ResetIdle();
+    app.DoIdleProcessing();
+    ASSERT_FALSE(button->isEnabled());
+    // The picture's mean grey as it shows over a white bar.
+    const auto shown = [&](QIcon::Mode mode) {
+        QImage over(24, 24, QImage::Format_ARGB32);
+        over.fill(Qt::white);
+        QPainter painter(&over);
+        painter.drawPixmap(0, 0, button->icon().pixmap(24, 24, mode));
+        painter.end();
+        long sum = 0;
+        for (int y = 0; y < over.height(); ++y)
+            for (int x = 0; x < over.width(); ++x)
+                sum += qGray(over.pixel(x, y));
+        return sum / (over.width() * over.height());
+    };
+    EXPECT_LT(shown(QIcon::Normal), 30);
+    EXPECT_GT(shown(QIcon::Disabled), 150);
 }
 
 TEST_F(RoutingTest, SendAndPostReachTheMessageMap) {

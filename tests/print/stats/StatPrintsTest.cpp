@@ -2,6 +2,7 @@
 // each line, family subtotal, ranking and grand total of the PDF equals the sum of the period's
 // invoice lines (supplier invoices for the suppliers) as the documents layer wrote them; the
 // period picks the models of twelve months, with their monthly columns, or the periodic ones.
+#include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Collection.h"
@@ -15,6 +16,7 @@
 #include "print/options/OptionPeriodeMensuelle.h"
 #include "print/options/SelectionPages.h"
 #include "print/stats/StatPrint.h"
+#include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
@@ -50,6 +52,8 @@ using tx::report::FormatNumber;
 using tx::ui::ModalScript;
 
 constexpr UINT kItemStatistics = 20036, kCustomerStatistics = 20035, kSupplierStatistics = 20055;
+constexpr UINT kItemFamilyStatistics = 20115, kCustomerFamilyStatistics = 20116,
+               kCommissionsByRepresentative = 20069;
 constexpr uint32_t kFamilyVariable = 1124;
 
 std::string Amount(double value) {
@@ -548,14 +552,28 @@ TEST_F(StatPrintsTest, TheItemRankingGroupedBySupplierRanksTheGroupsByTheirTotal
         << text;
 }
 
-TEST_F(StatPrintsTest, APeriodWithoutSalesPrintsNothing) {
+// A period without sales writes no file and says there is nothing to print, the invoices of
+// other months counting for nothing; so does each statistics print of a dossier that never sold.
+TEST_F(StatPrintsTest, APeriodWithoutSalesSaysThereIsNothingToPrint) {
+    const std::vector<std::string> told = {
+        std::string(tx::core::ResourceText(tx::res::ids::kRienAImprimer).c_str())};
+    const auto printsNothing = [&](UINT command) {
+        ModalScript script;
+        ToPdf(script);
+        RunMenu(command);
+        EXPECT_EQ(script.Verify(), "") << command;
+        EXPECT_EQ(m_boxes.shown, told) << command;
+        m_boxes.shown.clear();
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            EXPECT_NE(entry.path().extension(), ".pdf") << command << " " << entry.path();
+    };
+    for (const UINT command :
+         {kItemStatistics, kItemFamilyStatistics, kCustomerStatistics, kCustomerFamilyStatistics,
+          kSupplierStatistics, kCommissionsByRepresentative})
+        printsNothing(command);
     WriteInvoices();
     KeepPeriod("Impression Statistiques mensuelles par article", "2025-01-01", "2025-03-31");
-    ModalScript script;
-    ToPdf(script);
-    RunMenu(kItemStatistics);
-    EXPECT_EQ(script.Verify(), "");
-    EXPECT_FALSE(std::filesystem::exists(m_folder / "Statistiques mensuelles par article.pdf"));
+    printsNothing(kItemStatistics);
 }
 
 // A ranking computes every item's figures behind a progress window captioned after the print;
