@@ -46,7 +46,6 @@ void RegisterPaymentWindows(CDocTemplate& masterFiles, const WindowRegistrar& re
             // workstation: its lock is only tried, then let go at once.
             if (OpenLock(fenetre.verrouRemise) == nullptr) {
                 RefuseOperation(fenetre.refusRemise);
-                NoticeClosed(fenetre.cote);
                 return;
             }
             tx::cards::OpenViewFromList(*fichiers, fenetre.table, pos, fenetre.vue);

@@ -735,6 +735,5 @@ void CReglementsView::OnDestroy() {
             ERegValue(m_cle, kValeurTriParDate).SetBool(m_triParDate);
         }
     }
-    tx::payments::NoticeClosed(m_fenetre.cote);
     CFichiersView::OnDestroy();
 }

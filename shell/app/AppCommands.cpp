@@ -488,27 +488,34 @@ void CTarlenApp::OpenLineSearch(uint8_t kind) {
 }
 
 void CTarlenApp::RunListMode(unsigned command, uint32_t listCommand) {
+    if (!theListWindows) {
+        SayCommandWaits(ids::kWaitsTableLists);
+        return;
+    }
+    const PartyChoice choice =
+        command == tx::shell::kRelationCommand ? PartyChoice::Relation : PartyChoice::Payments;
+    // While its list is open the command only brings it forward: one list per choice.
     if (std::find(m_pendingListModes.begin(), m_pendingListModes.end(), command) !=
-        m_pendingListModes.end())
-        return;
-    const tx::shell::MenuCommand* list = tx::shell::FindMenuCommand(listCommand);
-    if (list->checkPrerequisites && !CheckDocumentPrerequisites())
-        return;
-    // Only a list that opened can end the mode again: a list that did not open leaves the
-    // command free.
-    if (!OpenTableList(list->argument))
-        return;
-    if (command == tx::shell::kCustomerPaymentsCommand)
-        ShowPendingCustomer();
-    const bool relation = command == tx::shell::kRelationCommand;
-    const unsigned mode =
-        relation ? unsigned(tx::shell::kRelationMode) : unsigned(tx::shell::kPaymentsMode);
-    if (m_pMainWnd)
-        m_pMainWnd->PostMessage(WM_COMMAND, WPARAM(mode));
-    // The action history needs no waiting: its list command opens nothing for a customer
-    // without relations, and a second request brings the open history forward.
-    if (!relation)
+        m_pendingListModes.end()) {
+        theListWindows->ShowChoiceList(choice);
+    } else {
+        const tx::shell::MenuCommand* list = tx::shell::FindMenuCommand(listCommand);
+        if (list->checkPrerequisites && !CheckDocumentPrerequisites())
+            return;
+        if (!theListWindows->OpenChoiceList(list->argument, choice, [command] {
+                if (CTarlenApp* app = TarlenApp())
+                    app->EndListMode(command);
+            }))
+            return;
         m_pendingListModes.push_back(command);
+    }
+    // A customer named beforehand (by the dunning window) has its payments opened at once; the
+    // command goes through the main window once the list is the active view.
+    if (command == tx::shell::kCustomerPaymentsCommand && !m_pendingCustomerCode.empty()) {
+        ShowPendingCustomer();
+        if (m_pMainWnd)
+            m_pMainWnd->PostMessage(WM_COMMAND, WPARAM(tx::shell::kPaymentsMode));
+    }
 }
 
 void CTarlenApp::ShowPendingCustomer() {

@@ -347,7 +347,8 @@ public:
     // The phone menu a card's button or a list's command asks for (installed for the windows
     // while the application runs).
     void ShowPhoneMenu(const tx::windows::PhoneMenuRequest& request);
-    // The payments window opened by a list mode has closed: the command may run again.
+    // The list that a choice command (5740, 6264, 20252) opened has closed: the command opens
+    // another one again.
     void EndListMode(unsigned command);
     // The customer the next customers' payments command (5740) opens its list on.
     void SetPendingCustomerCode(std::string code) { m_pendingCustomerCode = std::move(code); }
@@ -438,10 +439,11 @@ private:
     std::unique_ptr<tx::print::PrintBatchHost> m_batchPrintHost;
     std::unique_ptr<tx::print::CPrintBatchEngine> m_pBatchPrint;
     tx::shell::DocumentKindNames m_kindNames;
-    // The commands 5740 and 6264 whose list is in their mode.
+    // The commands 5740, 6264 and 20252 whose choice list is open.
     std::vector<unsigned> m_pendingListModes;
     std::string m_pendingCustomerCode;
-    // The customers list just opened comes to the pending customer, which is then forgotten.
+    // The customers list just opened (or brought forward) comes to the pending customer, which
+    // is then forgotten.
     void ShowPendingCustomer();
 
     // Record `pos` made the current row of the active list window; nothing without one or

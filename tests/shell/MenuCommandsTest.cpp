@@ -110,7 +110,15 @@ struct FakeLists final : tx::shell::ListWindows {
         opened.push_back("documents " + std::to_string(kind));
         return true;
     }
+    bool OpenChoiceList(uint32_t table, PartyChoice choice, std::function<void()> end) override {
+        opened.push_back("choice " + std::to_string(table) + "/" + std::to_string(int(choice)));
+        ended.push_back(std::move(end));
+        return true;
+    }
+    void ShowChoiceList(PartyChoice choice) override { shown.push_back(int(choice)); }
     std::vector<std::string> opened;
+    std::vector<std::function<void()>> ended;
+    std::vector<int> shown;
 };
 
 using MenuCommandsTest = tx::test::DemoAppTest;
@@ -286,18 +294,22 @@ TEST_F(MenuCommandsTest, EveryListOfTheMenusHasItsOwnTitle) {
     }
 }
 
-// "Règlements Clients" chosen twice while the customers list is in its payments mode: the
-// second time nothing happens, until the list leaves the mode. A part still to come is told
-// in the plural when its name is.
-TEST_F(MenuCommandsTest, AListModeRunsOnceUntilTheListEndsIt) {
+// "Règlements Clients", "Règlements Fournisseurs" and "Relation Client" open their list for the
+// user to choose a third party; chosen again while it is open, they bring it forward, and open a
+// new one once it has closed. A part still to come is told in the plural when its name is.
+TEST_F(MenuCommandsTest, AChoiceListOpensOnceUntilItCloses) {
     FakeLists lists;
     CTarlenApp::SetListWindows(&lists);
+    const int payments = int(PartyChoice::Payments), relation = int(PartyChoice::Relation);
+    for (const unsigned id : {5740u, 5740u, 6264u, 20252u, 20252u})
+        Run(id);
+    EXPECT_EQ(lists.opened, (std::vector<std::string>{"choice 1190/" + std::to_string(payments),
+                                                      "choice 1427/" + std::to_string(payments),
+                                                      "choice 1190/" + std::to_string(relation)}));
+    EXPECT_EQ(lists.shown, (std::vector<int>{payments, relation}));
+    lists.ended[0]();
     Run(5740);
-    Run(5740);
-    EXPECT_EQ(lists.opened, (std::vector<std::string>{"table 1190"}));
-    m_app->EndListMode(5740);
-    Run(5740);
-    EXPECT_EQ(lists.opened.size(), 2u);
+    EXPECT_EQ(lists.opened.size(), 4u);
 
     tx::ui::ModalScript script;
     script.ExpectMessageBox(IDOK, "n'en font pas encore partie.");
@@ -305,10 +317,6 @@ TEST_F(MenuCommandsTest, AListModeRunsOnceUntilTheListEndsIt) {
     Run(6300);
     Run(6437);
     EXPECT_EQ(script.Verify(), "");
-    EXPECT_EQ(lists.opened.size(), 2u);
-    // "Relation Client" keeps no mode: its customers list opens each time.
-    Run(20252);
-    Run(20252);
     EXPECT_EQ(lists.opened.size(), 4u);
 }
 

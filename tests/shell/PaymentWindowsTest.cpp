@@ -588,37 +588,64 @@ TEST_F(PaymentWindowsTest, MaintenanceUnpointingsNeedTheirRightThenUndoThePointi
     EXPECT_EQ(view->GetTotaux().pointeDu, ECurrency());
 }
 
-// "Règlements Clients" and "Règlements Fournisseurs" of the main menu open the list and the
-// payments of its current third party beside it, whose record the window holds. Chosen again
-// while that window is open, they open nothing more; once it has closed, they run again.
-TEST_F(PaymentWindowsTest, TheMainMenuOpensThePaymentsAgainOnlyOnceTheirWindowHasClosed) {
+// "Règlements Clients" and "Règlements Fournisseurs" of the main menu open the third parties'
+// list for the user to choose whose payments to enter: nothing opens beside it until a row is
+// chosen, and Enter there opens that third party's payments (the first row's only when chosen).
+// Chosen again while that list is open, the command brings it forward and opens no other list,
+// whether or not a payments window is open; once the list has closed, the command opens a new
+// one. The third party's record is held while its payments are open.
+TEST_F(PaymentWindowsTest, TheMainMenuOpensTheListToChooseWhosePaymentsToEnter) {
+    // The lists of the template open to choose whose payments to enter.
+    const auto choiceLists = [](CDocTemplate& lists) {
+        int count = 0;
+        for (CDocument* doc : lists.GetDocuments())
+            for (CView* view : doc->GetViews())
+                if (auto* list = dynamic_cast<CBrowseViewTarlen*>(view);
+                    list && list->GetPartyChoice() == PartyChoice::Payments)
+                    ++count;
+        return count;
+    };
     for (const auto& [command, side] : {std::pair{5740u, 0}, {6264u, 2}}) {
         SCOPED_TRACE(command);
+        const uint32_t table = tx::parties::PartyTable(uint8_t(side));
         for (int opening = 0; opening < 2; ++opening) {
-            auto* view = dynamic_cast<CReglementsView*>(RunAndTakeActiveView(command));
+            auto* list = dynamic_cast<CBrowseViewTarlen*>(RunAndTakeActiveView(command));
+            ASSERT_NE(list, nullptr) << "the list, not the first row's payments";
+            EXPECT_EQ(list->GetPartyChoice(), PartyChoice::Payments);
+            EXPECT_NE(std::string(list->GetDocument()->GetTitle().c_str())
+                          .find(" - Saisie des r\xE8glements"),
+                      std::string::npos)
+                << list->GetDocument()->GetTitle().c_str();
+            EXPECT_EQ(CardBeside(*list), nullptr);
+            ASSERT_GT(list->Grid().GetGridData()->GetRowsLoaded(), 1);
+            list->Grid().GotoRow(1);
+            const int32_t chosen = list->Grid().GetGridData()->GetPosition(1);
+            list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+            QApplication::processEvents();
+            auto* view = dynamic_cast<CReglementsView*>(CardBeside(*list));
             ASSERT_NE(view, nullptr);
             EXPECT_EQ(view->GetFenetre().cote, side);
-            EXPECT_NE(dynamic_cast<CBrowseViewTarlen*>(view->GetDocument()->GetViews().front()),
-                      nullptr)
-                << "beside its list";
-            const size_t views = view->GetDocument()->GetViews().size();
-            EXPECT_EQ(RunAndTakeActiveView(command), view);
-            EXPECT_EQ(view->GetDocument()->GetViews().size(), views);
-            // The third party's record is held while its payments are open.
-            const int32_t tiers = PositionOf(uint32_t(tx::parties::PartyTable(uint8_t(side))),
-                                             view->GetFenetre().code.c_str());
-            GDataTable table(tx::parties::PartyTable(uint8_t(side)));
-            EXPECT_GT(table.HoldCount(tiers), 0);
+            EXPECT_EQ(PositionOf(table, view->GetFenetre().code.c_str()), chosen);
+            GDataTable records(table);
+            EXPECT_GT(records.HoldCount(chosen), 0);
+            // Asked again, the command shows the same list, in its mode, with its payments.
+            CDocTemplate& lists = *list->GetDocument()->GetDocTemplate();
+            EXPECT_EQ(RunAndTakeActiveView(command), list);
+            EXPECT_EQ(choiceLists(lists), 1);
             view->GetParentFrame()->DestroyWindow();
             QApplication::processEvents();
-            EXPECT_EQ(table.HoldCount(tiers), 0);
+            EXPECT_EQ(records.HoldCount(chosen), 0);
+            EXPECT_EQ(RunAndTakeActiveView(command), list) << "the list outlives the payments";
+            list->GetParentFrame()->DestroyWindow();
+            QApplication::processEvents();
+            EXPECT_EQ(choiceLists(lists), 0);
         }
     }
 }
 
-// While a side's remittance runs on another workstation (its lock file held), payment entry of
-// that side is refused with the reason beneath "Opération impossible !" and nothing opens; the
-// main menu's command is free again at once, and opens the payments once the remittance ends.
+// While a side's remittance runs on another workstation (its lock file held), choosing a third
+// party in the payments list is refused with the reason beneath "Opération impossible !" and
+// nothing opens; the list stays, and opens the payments once the remittance ends.
 TEST_F(PaymentWindowsTest, PaymentEntryIsRefusedWhileTheSidesRemittanceRuns) {
     const struct {
         unsigned command;
@@ -630,16 +657,21 @@ TEST_F(PaymentWindowsTest, PaymentEntryIsRefusedWhileTheSidesRemittanceRuns) {
                   "caissements sont en cours"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
+        auto* list = dynamic_cast<CBrowseViewTarlen*>(RunAndTakeActiveView(c.command));
+        ASSERT_NE(list, nullptr);
         auto remittance = tx::payments::OpenLock(c.lock);
         ASSERT_NE(remittance, nullptr);
         ModalScript script;
         script.ExpectMessageBox(IDOK, c.reason);
-        EXPECT_EQ(dynamic_cast<CReglementsView*>(RunAndTakeActiveView(c.command)), nullptr);
+        list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+        QApplication::processEvents();
         EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(CardBeside(*list), nullptr);
         remittance.reset();
-        auto* view = dynamic_cast<CReglementsView*>(RunAndTakeActiveView(c.command));
-        ASSERT_NE(view, nullptr);
-        view->GetParentFrame()->DestroyWindow();
+        list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+        QApplication::processEvents();
+        EXPECT_NE(dynamic_cast<CReglementsView*>(CardBeside(*list)), nullptr);
+        list->GetParentFrame()->DestroyWindow();
         QApplication::processEvents();
     }
 }
