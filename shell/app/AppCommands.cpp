@@ -541,9 +541,14 @@ int CTarlenApp::TrackPopupMenu(CMenu* menu, UINT flags, int x, int y, CWnd* owne
     if (m_bPopupMenuTracking)
         return 0;
     m_bPopupMenuTracking = true;
-    const int chosen = menu->TrackPopupMenu(flags, x, y, owner);
+    const int chosen = menu->TrackPopupMenu(flags | TPM_RETURNCMD, x, y, owner);
     m_bPopupMenuTracking = false;
-    return chosen;
+    // The command runs once the menu has gone: a dialog it opens tracks menus of its own.
+    if (chosen == 0 || (flags & TPM_RETURNCMD) != 0)
+        return chosen;
+    if (owner != nullptr)
+        owner->SendMessage(WM_COMMAND, WPARAM(chosen), 0);
+    return TRUE;
 }
 
 void CTarlenApp::EndListMode(unsigned command) {

@@ -331,7 +331,8 @@ public:
     bool CheckAccountNumber(const Chaine& account, bool required, bool rootAllowed,
                             const Chaine& label = Chaine(), Chaine* message = nullptr);
     // Shows a popup menu; one at a time: a popup asked while another is shown returns 0 at
-    // once. The chosen command, 0 when none (or sent to `owner`, as the flags say).
+    // once. The chosen command, 0 when none (or sent to `owner` once the menu has gone, as the
+    // flags say).
     int TrackPopupMenu(CMenu* menu, UINT flags, int x, int y, CWnd* owner);
     // The web client (updates, usage-log sending) and the usage log, given by those services;
     // null until then: no service timer starts.

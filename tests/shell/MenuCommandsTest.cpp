@@ -455,15 +455,17 @@ TEST_F(MenuCommandsTest, ThePhoneMenuDialsNothingAndTextsThroughTheUsersProvider
     EXPECT_TRUE(tx::sms::TakeErrors().empty());
 }
 
-// A menu command that asks for a second popup menu while the first is shown gets none.
-TEST_F(MenuCommandsTest, OnePopupMenuAtATime) {
+// The command chosen in a popup menu runs once the menu has gone: a dialog it opens shows its
+// own popup menus (the print dialogs' split buttons), which a command run from within the first
+// menu never got.
+TEST_F(MenuCommandsTest, APopupsCommandRunsOnceThePopupHasGone) {
     struct Owner : CWnd {
         BOOL OnCmdMsg(UINT id, int code, void*, void*) override {
             if (code == CN_COMMAND && id == 5579) {
                 CMenu menu;
                 menu.CreatePopupMenu();
                 menu.AppendMenu(MF_ENABLED, 5595, "Fournisseurs");
-                nested = app->TrackPopupMenu(&menu, 0, 0, 0, this);
+                nested = app->TrackPopupMenu(&menu, TPM_RETURNCMD, 0, 0, this);
             }
             return TRUE;
         }
@@ -476,15 +478,10 @@ TEST_F(MenuCommandsTest, OnePopupMenuAtATime) {
     menu.CreatePopupMenu();
     menu.AppendMenu(MF_ENABLED, 5579, "Clients");
     tx::ui::ModalScript script;
-    script.ExpectMenu(5579);
+    script.ExpectMenu(5579).ExpectMenu(5595);
     EXPECT_TRUE(m_app->TrackPopupMenu(&menu, 0, 0, 0, &owner));
     EXPECT_EQ(script.Verify(), "");
-    EXPECT_EQ(owner.nested, 0);
-    // Once closed, the next popup shows again.
-    tx::ui::ModalScript again;
-    again.ExpectMenu(0);
-    EXPECT_EQ(m_app->TrackPopupMenu(&menu, TPM_RETURNCMD, 0, 0, &owner), 0);
-    EXPECT_EQ(again.Verify(), "");
+    EXPECT_EQ(owner.nested, 5595);
     owner.DestroyWindow();
 }
 
