@@ -15,7 +15,8 @@ constexpr const char* kDemoDossierName = "Demonstration";
 
 // Writes the demonstration data into the open dossier in one transaction: the main warehouse,
 // families, items with their purchase and sale prices, customers and suppliers with their
-// addresses. False (nothing written) when a record could not be written.
+// addresses, the firm's bank, its accounting journals and its write-off accounts. False (nothing
+// written) when a record could not be written.
 bool FillDemoDossier();
 
 } // namespace tx::shell

@@ -3,9 +3,11 @@
 // firm's bank account.
 #include "core/BankIdentifiers.h"
 #include "tables/base/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CClient.h"
 #include "tables/payments/CBanque.h"
+#include "tables/payments/CModeRegl.h"
 #include "tests/shell/DemoAppTest.h"
 
 #include <cstdlib>
@@ -75,6 +77,29 @@ TEST_F(DemoDossierTest, TheFirmHasABankAccountToRemitAndPayThrough) {
     EXPECT_EQ(bank.CompteComptable(), "512000");
     EXPECT_EQ(bank.Pays(), kFrance);
     EXPECT_LT(banks.GetNext(), 0) << "one bank";
+}
+
+// The firm's accounting transfer finds a journal for each of its entries, and its write-offs
+// of payment differences go to a loss or a gain account of their own, not to the method's
+// receipts account of the other methods.
+TEST_F(DemoDossierTest, TheFirmsTransferHasItsJournalsAndItsWriteOffAccounts) {
+    CSociete company;
+    ASSERT_GE(company.ReadSociete(), 0);
+    const tx::rec::Societe settings = company.Rec();
+    EXPECT_EQ(settings.JlVente(), "VE");
+    EXPECT_EQ(settings.JlAchat(), "AC");
+    EXPECT_EQ(settings.JlBanque(), "BQ");
+    EXPECT_EQ(settings.JlOD(), "OD");
+    CModeRegl methods;
+    int writeOffs = 0;
+    for (int32_t pos = methods.GetFirst(); pos >= 0; pos = methods.GetNext()) {
+        if (methods.Rec().TypeModeRegl() != CModeRegl::kEcart)
+            continue;
+        ++writeOffs;
+        EXPECT_EQ(methods.Rec().CompteEncaissement(), "658000");
+        EXPECT_EQ(methods.Rec().CompteDecaissement(), "758000");
+    }
+    EXPECT_EQ(writeOffs, 1);
 }
 
 } // namespace
