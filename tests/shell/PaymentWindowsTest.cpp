@@ -676,6 +676,29 @@ TEST_F(PaymentWindowsTest, PaymentEntryIsRefusedWhileTheSidesRemittanceRuns) {
     }
 }
 
+// The totals follow the payment being typed, before its line is written; a line given up
+// gives them back.
+TEST_F(PaymentWindowsTest, TheTotalsFollowThePaymentBeingTyped) {
+    Echeance(0, "C0001", "400.00");
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    const auto shown = [view](UINT id) { return std::string(view->GetDlgItemText(id).c_str()); };
+    const std::string dueShown = shown(CReglementsView::kTotalDu);
+    const std::string paidBefore = shown(CReglementsView::kTotalPaye);
+    EGrid& grille = view->GetGrille();
+    ASSERT_TRUE(grille.OnInsert(-1));
+    ASSERT_TRUE(grille.SetCellText(Colonne::kMode, "CHQT"));
+    ASSERT_TRUE(grille.SetCellText(Colonne::kMontantDevise, "150"));
+    EXPECT_NE(shown(CReglementsView::kTotalPaye).find("150,00"), std::string::npos)
+        << shown(CReglementsView::kTotalPaye);
+    EXPECT_NE(shown(CReglementsView::kEcart).find("250,00"), std::string::npos)
+        << shown(CReglementsView::kEcart);
+    EXPECT_EQ(view->GetTotaux().paye, ECurrency()) << "nothing stored yet";
+    EXPECT_EQ(shown(CReglementsView::kTotalDu), dueShown);
+    grille.OnCancel();
+    EXPECT_EQ(shown(CReglementsView::kTotalPaye), paidBefore);
+}
+
 // "Tout pointer" settles every open due date with the payments stored: its button is grey
 // while they fall short of what is due, and sent all the same it says so and points nothing;
 // a line the grid cannot write (an unknown method) is told and stops it before anything is

@@ -999,7 +999,21 @@ void EGrid::OnCellEdited(int row, int column) {
         ShowAll();
         return;
     }
-    SetCellText(m_columns[size_t(column)]->variable, text);
+    if (SetCellText(m_columns[size_t(column)]->variable, text))
+        return;
+    // A refused text is typed again where it was refused: the key that left the cell has moved
+    // on to the next one (the item's code would otherwise be typed again as the description).
+    QMetaObject::invokeMethod(
+        table,
+        [this, table, column] {
+            if (m_focus < 0 || m_focus >= table->rowCount())
+                return;
+            m_activeCol = m_columns[size_t(column)]->variable;
+            table->setCurrentCell(m_focus, column);
+            if (QTableWidgetItem* cell = table->item(m_focus, column))
+                table->editItem(cell);
+        },
+        Qt::QueuedConnection);
 }
 
 void EGrid::OnCurrentCell(int row, int column) {
