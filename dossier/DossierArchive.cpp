@@ -399,6 +399,7 @@ bool DossierRestore::Prepare(const Chaine& archive, const Chaine& target) {
         target.IsEmpty() ? archivePath.parent_path() : fs::path(target.c_str()).parent_path();
     m_staging = directory / (kRestoreStagingPrefix + UniqueSuffix());
     m_target = target;
+    m_archive = archive;
     std::error_code error;
     if (!fs::create_directory(m_staging, error) || !m_journal.Hold(m_staging))
         return Fail(ArchiveFault::Write);

@@ -1,10 +1,12 @@
 // The dossier backup and restore on the application.
 #include "shell/app/InstallBackup.h"
 
+#include "core/ChainePath.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "dossier/CTarlenDoc.h"
 #include "platform/os/RegKey.h"
+#include "platform/os/SpecialFolders.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/TaskDialog.h"
 #include "platform/ui/WaitCursor.h"
@@ -26,7 +28,8 @@ namespace ids = tx::res::ids;
 using tx::core::ResourceText;
 using tx::dossier::ArchiveFault;
 
-// The archive's name offered first: the dossier's name and the moment, beside the dossier.
+// The archive's name offered first: the dossier's name and the moment, in the backups'
+// folder (made when missing), else beside the dossier.
 std::string ProposedArchiveName(const Chaine& dossierFile) {
     const std::filesystem::path dossier = dossierFile.c_str();
     const std::time_t now = std::time(nullptr);
@@ -34,7 +37,15 @@ std::string ProposedArchiveName(const Chaine& dossierFile) {
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M", &local);
-    return (dossier.parent_path() / (dossier.stem().string() + "-" + stamp + ".zip")).string();
+    std::filesystem::path folder = dossier.parent_path();
+    if (const Chaine backups = BackupsFolder(); !backups.IsEmpty()) {
+        std::error_code error;
+        const std::filesystem::path made = tx::core::NativePath(backups);
+        std::filesystem::create_directories(made, error);
+        if (std::filesystem::is_directory(made, error))
+            folder = made;
+    }
+    return (folder / (dossier.stem().string() + "-" + stamp + ".zip")).string();
 }
 
 // The folder of the last archive written or restored on this workstation.
@@ -48,10 +59,13 @@ bool IsFolder(const Chaine& folder) {
 }
 
 // Where a restore looks for its archive first: where the last archive was written or restored
-// from, else beside the open dossier (where a backup is proposed), else the dossiers' folder.
+// from, else the backups' folder (where a backup is proposed and the purges keep theirs), else
+// beside the open dossier, else the dossiers' folder.
 Chaine RestoreFolder(const Chaine& openPath) {
     if (const Chaine kept(ArchivesFolder().Get("").c_str()); IsFolder(kept))
         return kept;
+    if (const Chaine backups = BackupsFolder(); IsFolder(backups))
+        return backups;
     if (const Chaine beside = openPath.GetDirectoryPart(); IsFolder(beside))
         return beside;
     return tx::core::NativeToProgramPath(DossiersFolder());
@@ -131,6 +145,12 @@ public:
 };
 
 } // namespace
+
+Chaine BackupsFolder() {
+    Chaine documents;
+    SetDocumentsFolder(documents);
+    return documents.IsEmpty() ? documents : CombinePath(documents, Chaine("Sauvegardes"));
+}
 
 Chaine ArchiveFaultText(ArchiveFault fault, const std::string& file) {
     switch (fault) {
