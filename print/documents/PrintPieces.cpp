@@ -713,7 +713,10 @@ bool PrintPieces(CWnd* parent, const unsigned char* record, const std::vector<in
     if (request.endCode != kEndPrint && request.endCode != kEndPreview &&
         request.endCode != kEndExport && request.endCode != kEndPdf)
         return false;
-    request.pdfPath = TempPdfPath(title);
+    if (request.endCode != kEndPdf)
+        request.pdfPath = TempPdfPath(title);
+    else if (!ChoosePdfOutput(title, request.pdfPath))
+        return false;
     job->Copies = job->NbExemplaires;
     job->EuroRubrique = job->InEuro;
     if (!job->Selection.empty()) {

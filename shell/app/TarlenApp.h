@@ -206,6 +206,9 @@ public:
     static Chaine GetCsvButtonLabel();
     // Where a temporary PDF of `title` goes, when a program can show it; else the empty text.
     static Chaine GetTempPdfPath(const Chaine& title);
+    // The file the user chooses for the PDF of the print `title` (its folder kept for the next
+    // one); empty when cancelled.
+    static Chaine ChoosePdfPath(const Chaine& title);
     // The two internal flags of the machine-wide settings: "KRInterne", "Compta Interne".
     static std::pair<bool, bool> ReadInterneSettings();
     // Where the command bars keep their state.

@@ -13,11 +13,13 @@
 #include "platform/report/ModelReader.h"
 #include "platform/report/ModelWriter.h"
 #include "platform/report/Printers.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/documents/DlgPrintPieces.h"
 #include "print/documents/PrintPieces.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintServices.h"
+#include "shell/app/TarlenApp.h"
 #include "tables/items/CArticle.h"
 #include "tables/payments/CPaiement.h"
 #include "tables/reference/CDevises.h"
@@ -102,6 +104,40 @@ TEST_F(DocumentPrintDialogTest, TheListPrintOpensTheDialogAndPrintsTheChosenInvo
     std::vector<unsigned char> record = Stored(chosen);
     EXPECT_EQ(tx::rec::Piece(record.data()).Imprime(), 0);
     EXPECT_TRUE(m_boxes.shown.empty());
+}
+
+// "Générer un PDF" asks where the PDF goes, as the preview's "Enregistrer en PDF" does, proposing
+// the print's name in the folder of the last PDF; a file dialog cancelled writes nothing.
+TEST_F(DocumentPrintDialogTest, TheDialogsPdfGoesWhereTheUserSays) {
+    const sPieceKey chosen = Invoice(44, {{"FAR-T65", "Farine de seigle", 25, 1.18, 2}});
+    tx::print::PrintHost host = tx::print::GetPrintHost();
+    host.choosePdfPath = [](const Chaine& title) { return CTarlenApp::ChoosePdfPath(title); };
+    tx::print::InstallPrintHost(host);
+    const std::filesystem::path folder = m_folder / "Factures d'avril";
+    std::filesystem::create_directories(folder);
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "saved" : "cancelled");
+        ModalScript script;
+        script
+            .ExpectDialog(kDialog,
+                          [](CWnd& dialog) {
+                              DropMenu(dialog, kPreview);
+                              return IDCANCEL;
+                          })
+            .ExpectMenu(IDC_PDF)
+            .ExpectDialog(CFileDialog::kTemplateId, [&folder, save](CWnd& window) {
+                auto& files = dynamic_cast<CFileDialog&>(window);
+                EXPECT_EQ(files.m_title, "Enregistrer en PDF");
+                EXPECT_EQ(files.GetPathName(), "Impression des pi\xE8"
+                                               "ces.pdf");
+                files.SetPathName((folder / "facture 44.pdf").string());
+                return save ? IDOK : IDCANCEL;
+            });
+        PrintFromList({Position(chosen)});
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(std::filesystem::exists(folder / "facture 44.pdf"), save);
+    }
+    EXPECT_NE(PdfText(folder / "facture 44.pdf").find("Farine de seigle"), std::string::npos);
 }
 
 TEST_F(DocumentPrintDialogTest, TheModelAndTheCopiesChosenComeBackTheNextTime) {

@@ -122,6 +122,8 @@ protected:
             name.MakeValidFileName(true);
             return Chaine((m_folder.string() + "/").c_str()) + name + ".pdf";
         };
+        // Where the PDF goes is not asked: it goes there.
+        host.choosePdfPath = nullptr;
         tx::print::InstallPrintHost(host);
     }
     void TearDown() override {
