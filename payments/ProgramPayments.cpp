@@ -2,6 +2,8 @@
 #include "payments/ProgramPayments.h"
 
 #include "cards/generic/ProgramCards.h"
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "payments/GenererEcartDlg.h"
@@ -59,6 +61,13 @@ bool RunPaymentCommand(unsigned id, bool interne, CWnd* parent) {
     }
     if (id != kEcartReglements)
         return false;
+    // An open payments window stops the write-off before its options are typed; the run checks
+    // again when it starts, for a window opened meanwhile on another workstation.
+    if (OpenLock(tx::res::ids::kLockCustomerPayments) == nullptr) {
+        TaskMessageBox(parent, tx::core::ResourceText(tx::res::ids::kQuitterSaisieReglements),
+                       kTaskOk, nullptr, TaskIcon::Error, 0);
+        return true;
+    }
     CGenererEcartDlg dialogue(interne, parent);
     dialogue.DoModal();
     return true;

@@ -318,11 +318,10 @@ TEST_F(PaymentWindowsTest, ACustomerChequeAssignedToTwoDueDatesThenTheCentsWritt
     EXPECT_EQ(view->GetTotaux().pointePaye, Eur("1000"));
     EXPECT_EQ(view->GetTotaux().pointeDu, Eur("1000.03"));
 
-    // While the payments window is open the write-off refuses to run.
+    // While the payments window is open the write-off refuses to run, before its options are
+    // typed.
     ModalScript refused;
-    refused.ExpectDialog(4081, IDOK)
-        .ExpectMessageBox(IDYES, "Confirmez")
-        .ExpectMessageBox(IDOK, "Vous devez quitter");
+    refused.ExpectMessageBox(IDOK, "Vous devez quitter");
     ParSolde(false);
     // The dialog shows the company's write-off method; the bounds are given here.
     BornesEcart(-0.05, 0.05);
