@@ -342,7 +342,7 @@ void PrintSecond(const SPrintPiece& model, CPiece& pieces, int32_t position,
     if (request.endCode == kEndPdf) {
         job->OutputKind = tx::report::kOutputPdf;
         job->PrinterId = tx::report::kPrinterPdf;
-        job->SetPrefOutputPathName(SecondPdfPath(request.pdfPath, pieces.GetTitre(false)));
+        job->SetPrefOutputPathName(SecondPdfPath(request.pdfPath, pieces.GetTitreTexte()));
     } else {
         job->PrinterId = request.secondPrinter;
     }

@@ -68,6 +68,7 @@ Chaine CTarlenApp::ChoosePdfPath(const Chaine& title) {
         SetDocumentsFolder(folder);
     Chaine name = title.IsEmpty() ? Chaine("Impression") : title;
     name.MakeValidFileName(true);
+    name.CollapseRuns(' ');
     CFileDialog dialog(FALSE, "pdf", (name + ".pdf").c_str(),
                        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        tx::core::ResourceText(ids::kFiltrePdf).c_str());

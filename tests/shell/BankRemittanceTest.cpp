@@ -1255,6 +1255,13 @@ TEST_F(BankRemittanceTest, DisbursementOfThreeSuppliersWritesTheirTransferOrderF
         CompteFournisseur(codes[i], kDebtorIban);
         positions[i] = Paiement(codes[i], "VIR", montants[i], 0, 2);
     }
+    {
+        // A deposit's comment holds the order's title, whose short prefix is padded.
+        CPaiement paiements;
+        ASSERT_GE(paiements.RePos(positions[1]), 0);
+        paiements.Rec().SetTexte("Acompte sur Commande N\xB0 CF  12");
+        ASSERT_GE(paiements.Update(), 0);
+    }
     const int32_t ecart = Paiement("F0001", "ECA", 0.02, 0, 2);
     const int32_t client = Paiement("C0001", "VIR", 10.00);
     CSociete societe;
@@ -1293,7 +1300,13 @@ TEST_F(BankRemittanceTest, DisbursementOfThreeSuppliersWritesTheirTransferOrderF
         EXPECT_EQ(TextAt(virements[i], {"Cdtr", "Nm"}),
                   tx::banking::SepaText(std::string(fournisseurs.Rec().sFrnRaisonSoc()), 70, true));
         EXPECT_EQ(TextAt(virements[i], {"CdtrAcct", "Id", "IBAN"}), kDebtorIban);
-        EXPECT_EQ(TextAt(virements[i], {"RmtInf", "Ustrd"}), "Virement");
+        const std::string texte = TextAt(virements[i], {"RmtInf", "Ustrd"});
+        EXPECT_EQ(texte.substr(0, texte.find(' ')), "Virement");
+        if (i == 1) {
+            EXPECT_TRUE(texte.ends_with(" CF 12")) << texte;
+        } else {
+            EXPECT_EQ(texte, "Virement");
+        }
         EXPECT_EQ(p.RemisEnBanque(), 1);
         EXPECT_EQ(p.NumeroPaiement(), attendu.numero);
     }
