@@ -67,6 +67,11 @@ public:
     // Rounds the gross unit prices of every component of `line` and writes them back.
     bool ArrondirPrixComposants(const unsigned char* line);
 
+    // The components of order line `line` as its posting stands: none being passed on (what a
+    // delivery window chose is not a posted figure), and with `suivreLigne` each having
+    // delivered its share of the line's delivered quantity. False when a rewrite fails.
+    bool RecaleLivraison(const unsigned char* line, bool suivreLigne);
+
     // Adds component `other` into this buffer (subtracted quantities on delivery notes,
     // invoices and stock exits unless `ajouterToujours`).
     void CumulComposant(const unsigned char* other, bool ajouterToujours);

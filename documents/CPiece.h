@@ -403,6 +403,13 @@ protected:
     std::unique_ptr<CLigneComp> m_lignesComp;
 
 private:
+    // A deposit invoice made from a down payment invoices that payment, which belongs to the
+    // document it was paid on: its totals and payments total are that payment's, in the
+    // dossier currency with `convertir`. Without it (typed in by hand, or the payment gone),
+    // it keeps its figures and counts its own payments; CalcReglementAcompte is then false.
+    bool LitPaiementAcompte(GDataTable& paiements) const;
+    void CalcTotauxAcompte(bool convertir);
+    bool CalcReglementAcompte(bool convertir);
     // The running subtotal of a computation of the lines, made at the first one and kept for
     // the next (a pass computes thousands of documents through one object).
     std::unique_ptr<CLigne> m_sousTotal;

@@ -153,7 +153,56 @@ bool CPiece::CalcLignesDefaut() {
     return CalcLignes(this, nullptr, true, false, 0, false);
 }
 
+namespace {
+
+// A payment's amount in its own currency brought into the dossier's at `date`.
+double EnDeviseDossier(const Paiement& p, const EDate& date) {
+    CDevises devises;
+    double montant = 0.0;
+    DivideRound(p.MontantDevise(), montant,
+                devises.GetTauxConversion(Chaine(p.CodeDevise().data(), int(p.CodeDevise().size())),
+                                          DocumentContext::Get().dossierCurrency, date, false),
+                Prec().montant);
+    return montant;
+}
+
+} // namespace
+
+bool CPiece::LitPaiementAcompte(GDataTable& paiements) const {
+    constexpr int kCleIdentifiant = 9;
+    const int32_t id = Rec().IdPaiementAcompte();
+    return id != 0 && paiements.GetEqual(kCleIdentifiant, &id, int(sizeof id)) >= 0;
+}
+
+void CPiece::CalcTotauxAcompte(bool convertir) {
+    GDataTable paiements(int(Paiement::kTable));
+    paiements.SetReadLinks(false);
+    if (LitPaiementAcompte(paiements)) {
+        const Paiement p(paiements.GetBuffer());
+        m_totaux->CalcFactureAcompte(p.CodeTVAAcompte(), p.TauxTVAAcompte(), p.MontantDevise());
+    }
+    m_totaux->ConvertDevise(convertir, false, 0.0);
+    CalcReglements(nullptr, convertir);
+    m_totaux->CalcNetAPayer();
+}
+
+bool CPiece::CalcReglementAcompte(bool convertir) {
+    GDataTable paiements(int(Paiement::kTable));
+    paiements.SetReadLinks(false);
+    if (!LitPaiementAcompte(paiements))
+        return false;
+    const Paiement p(paiements.GetBuffer());
+    Piece piece = Rec();
+    piece.SetTotalPaiements(convertir ? EnDeviseDossier(p, piece.DatePiece()) : p.MontantDevise());
+    piece.SetCodeModeReglPremier(p.CodeModeRegl());
+    return true;
+}
+
 void CPiece::CalcTotaux(bool convertir) {
+    if (Rec().TypePiece() == kFactureAcompte) {
+        CalcTotauxAcompte(convertir);
+        return;
+    }
     TotauxPiece& totaux = *m_totaux;
     totaux.ResetCumuls();
     CalcLignes(nullptr, nullptr, false, false, 0, false);
@@ -179,6 +228,10 @@ void CPiece::CalcTotaux(bool convertir) {
 bool CPiece::CalcReglements(CPiece* target, bool convertir) {
     Piece piece = Rec();
     const int kind = piece.TypePiece();
+    // Nothing to copy: the down payment stays with the document it was paid on. A deposit
+    // invoice typed in by hand has payments of its own.
+    if (kind == kFactureAcompte && CalcReglementAcompte(convertir))
+        return true;
     piece.SetTotalPaiements(0.0);
     piece.SetAcomptesHT(0.0);
     piece.SetAcomptesTVA(0.0);
@@ -188,7 +241,6 @@ bool CPiece::CalcReglements(CPiece* target, bool convertir) {
     piece.SetTVAHorsAcomptes(m_totaux->CalcTVAFraisPort(true) + piece.TotalTVA());
     GDataTable& paiements = Paiements();
     SetKeyRangePaiements(&paiements);
-    const Chaine dossier = DocumentContext::Get().dossierCurrency;
     bool ok = true;
     int n = 0;
     for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext()) {
@@ -207,16 +259,7 @@ bool CPiece::CalcReglements(CPiece* target, bool convertir) {
             std::memcpy(copies.GetBuffer(), p.Data(), Paiement::kStoredLength);
             ok = copies.Insert() >= 0 && ok;
         }
-        double montant = p.Montant();
-        if (convertir) {
-            CDevises devises;
-            montant = 0.0;
-            DivideRound(
-                p.MontantDevise(), montant,
-                devises.GetTauxConversion(Chaine(p.CodeDevise().data(), int(p.CodeDevise().size())),
-                                          dossier, piece.DatePiece(), false),
-                Prec().montant);
-        }
+        const double montant = convertir ? EnDeviseDossier(p, piece.DatePiece()) : p.Montant();
         piece.SetTotalPaiements(piece.TotalPaiements() + montant);
         if (p.Acompte() != 0) {
             const int code = CodeIndex(p.CodeTVAAcompte());

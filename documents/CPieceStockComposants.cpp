@@ -1,6 +1,6 @@
 // Stock effects that reach beyond the line itself: the component lines of a kit line, posted in
 // their own items' stock and statistics, and the order line a delivered line came from, whose
-// delivered quantity and remaining stock posting follow the line.
+// delivered quantity and remaining stock posting (its components' too) follow the line.
 #include "documents/CPieceStockPrivate.h"
 
 #include "documents/CCalculLigne.h"
@@ -121,11 +121,16 @@ bool CPiece::MajLigneOrigine(tx::stats::SArticleStock& stock, CPiece& origine, b
     lignes.SetHeader(origine.GetBuffer());
     // The order line is posted with what remains of it: taken off at the old remainder, posted
     // again at the new one, whichever way the line's quantity moves.
+    CLigneComp& composants = *origine.LignesComp();
+    if (!composants.RecaleLivraison(lignes.GetBuffer(), false))
+        return false;
     origine.MajStockLigne(stock, false, false);
     tx::rec::Ligne commande = lignes.Rec();
     const double livree = commande.QuantiteLivree();
     commande.SetQuantiteLivree(
         Rounded(apply ? livree + l.Quantite() : livree - l.Quantite(), Prec().quantite));
+    if (!composants.RecaleLivraison(lignes.GetBuffer(), true))
+        return false;
     origine.MajStockLigne(stock, true, false);
     return lignes.Update(pos) >= 0;
 }

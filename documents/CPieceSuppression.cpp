@@ -106,13 +106,15 @@ bool DelieLigneOrigine(const tx::rec::Ligne& deleted, std::vector<int32_t>& orig
     DocumentEffects& effects = DocumentEffects::Get();
     const std::vector<unsigned char> header = EnteteRouverte(documents);
     const int32_t pos = lines.GetCurrent();
-    if (lines.RePos(pos, true) != pos ||
+    CLigneComp components;
+    if (lines.RePos(pos, true) != pos || !components.RecaleLivraison(lines.GetBuffer(), false) ||
         !effects.PosteLigne(lines.GetBuffer(), header.data(), false))
         return false;
     tx::rec::Ligne line = lines.Rec();
     line.SetQuantiteLivree(std::max(0.0, line.QuantiteLivree() - deleted.Quantite()));
     line.SetQuantiteALivrer(0);
-    return effects.PosteLigne(lines.GetBuffer(), header.data(), true) &&
+    return components.RecaleLivraison(lines.GetBuffer(), true) &&
+           effects.PosteLigne(lines.GetBuffer(), header.data(), true) &&
            lines.GDataTable::Update(pos) >= 0;
 }
 

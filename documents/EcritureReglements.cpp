@@ -306,6 +306,9 @@ bool CreeFactureAcompte(CPiece& piece, CPaiement& paiements) {
     f.SetCodeDevise(r.CodeDevise());
     f.SetCodeModeRegl(r.CodeModeRegl());
     f.SetCodeModeReglCond(r.CodeModeRegl());
+    f.SetCodeModeReglPremier(r.CodeModeRegl());
+    // What it invoices: the amount received, with its VAT.
+    facture.Totaux().CalcFactureAcompte(r.CodeTVAAcompte(), r.TauxTVAAcompte(), r.MontantDevise());
     r.SetPrefixeAcompte(f.Prefixe());
     r.SetNumeroAcompte(f.Numero());
     return facture.Insert() >= 0;

@@ -192,9 +192,11 @@ bool TransfertLignes::Line(CLigne& sources, int32_t pos) {
     line.SetIdLigneOrigine(m_how.copie ? 0 : source.IdLigne());
     lines->SetDescription(m_descriptions.GetEqualLigne(source.Data()) >= 0 ? m_descriptions.Text()
                                                                            : std::string());
-    // Posted before it is written, so that it is stored with the costs it was posted with.
-    return effects.PosteLigne(line.Data(), m_target.GetBuffer(), true) &&
-           lines->InsertLigne(m_nextId++) >= 0 && Components(source.Data(), line.Data());
+    // Its components are written first, so that a kit's posting moves them; the line is posted
+    // before it is written, so that it is stored with the costs it was posted with.
+    return Components(source.Data(), line.Data()) &&
+           effects.PosteLigne(line.Data(), m_target.GetBuffer(), true) &&
+           lines->InsertLigne(m_nextId++) >= 0;
 }
 
 // The line's base quantity follows its quantity (a formula line keeps its coefficient), and its
@@ -249,11 +251,13 @@ bool TransfertLignes::PasseLigne(CLigne& sources, int32_t pos, double passed) {
     DocumentEffects& effects = DocumentEffects::Get();
     Ligne source = sources.Rec();
     source.SetQuantiteALivrer(0);
-    if (!effects.PosteLigne(source.Data(), m_source.GetBuffer(), false))
+    if (!m_components.RecaleLivraison(source.Data(), false) ||
+        !effects.PosteLigne(source.Data(), m_source.GetBuffer(), false))
         return false;
     source.SetQuantiteLivree(source.QuantiteLivree() + passed);
     source.SetQuantiteALivrer(0);
-    return effects.PosteLigne(source.Data(), m_source.GetBuffer(), true) &&
+    return m_components.RecaleLivraison(source.Data(), true) &&
+           effects.PosteLigne(source.Data(), m_source.GetBuffer(), true) &&
            sources.GDataTable::Update(pos) >= 0;
 }
 
@@ -261,6 +265,11 @@ bool TransfertLignes::Components(const unsigned char* sourceLine, const unsigned
     using tx::rec::LigneComp;
     CLigneComp* targets = m_target.LignesComp();
     const Piece cible = m_target.Rec();
+    // The components follow the kit line's quantity: a part of an order carries their part, a
+    // credit note their opposite.
+    const double source = Ligne(const_cast<unsigned char*>(sourceLine)).Quantite();
+    const double target = Ligne(const_cast<unsigned char*>(targetLine)).Quantite();
+    const double part = source != 0 ? target / source : m_how.negatif ? -1 : 1;
     for (int32_t pos = m_components.GetFirstForLigne(sourceLine); pos >= 0;
          pos = m_components.GetNext()) {
         targets->InitBuffer();
@@ -277,8 +286,7 @@ bool TransfertLignes::Components(const unsigned char* sourceLine, const unsigned
             comp.SetCodeDepot(cible.CodeDepot());
         if (comp.CodeDepot().empty())
             comp.SetCodeDepot(DocumentContext::Get().defaultWarehouse.c_str());
-        if (m_how.negatif)
-            comp.SetQuantite(-comp.Quantite());
+        comp.SetQuantite(Rounded(comp.Quantite() * part, Prec().quantite));
         if (targets->Insert() < 0)
             return false;
     }

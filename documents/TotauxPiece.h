@@ -84,6 +84,9 @@ public:
     double CalcTotalDEEE();
     double CalcTotalEcoMobilier();
     void ResetTotaux();
+    // A deposit invoice's figures: its down payment of `montant` received at the deposit's VAT
+    // code and rate, and nothing else.
+    void CalcFactureAcompte(int codeTVA, double tauxTVA, double montant);
     // Converts the per-code arrays and footer amounts: divided by the document's rate
     // (multiply clear; only for a foreign-currency document when `devisesSeules`), or
     // multiplied by `taux`.

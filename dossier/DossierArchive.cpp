@@ -3,7 +3,9 @@
 
 #include "core/AppServices.h"
 #include "core/DiskFull.h"
+#include "core/FilePermissions.h"
 #include "core/NativePath.h"
+#include "core/PrivateTempFolder.h"
 #include "dossier/CFolder.h"
 #include "dossier/DossierDatabases.h"
 #include "fields/ZipCheck.h"
@@ -13,6 +15,7 @@
 #include "platform/engine/Session.h"
 #include "platform/engine/Status.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -147,10 +150,11 @@ bool CollectServerDatabases(const std::string& server, const std::string& data,
 bool CollectDossierFiles(const CFolder& folder, const std::string& server, const fs::path& work,
                          std::vector<ArchiveEntry>& entries, ArchiveFault& fault,
                          std::string& faultFile) {
-    const fs::path dossierFile = folder.GetIniPath().c_str();
+    const fs::path dossierFile = tx::core::NativePath(folder.GetIniPath());
     entries.push_back({dossierFile.filename().string(), dossierFile});
     const fs::path directory = dossierFile.parent_path();
-    const std::string current = fs::path(folder.GetDataPath(-1).c_str()).filename().string();
+    const std::string current =
+        fs::path(tx::core::NativePath(folder.GetDataPath(-1))).filename().string();
     if (!server.empty() &&
         !CollectServerDatabases(server, current, work, entries, fault, faultFile))
         return false;
@@ -169,11 +173,12 @@ bool CollectDossierFiles(const CFolder& folder, const std::string& server, const
                 continue;
             }
             const fs::path copy = work / (data + ".db");
-            const int status = tx::engine::SnapshotDatabase(it->path().string(), copy.string());
+            // A full disk is named, the dossier's own when reading it needed room there.
+            const int status =
+                tx::engine::SnapshotDatabase(it->path().string(), copy.string(), &faultFile);
             if (status != tx::engine::kOk) {
                 fault =
                     status == tx::engine::kDiskFull ? ArchiveFault::DiskFull : ArchiveFault::Read;
-                faultFile = copy.string();
                 return false;
             }
             entries.push_back({inArchive, copy});
@@ -227,6 +232,11 @@ ArchiveFault ExtractArchiveEntry(zip_t* archive, const std::string& name, uint64
     out.close();
     if (!out.good())
         return IsDiskFullError(errno) ? ArchiveFault::DiskFull : ArchiveFault::Write;
+    // A restored dossier's files are its user's alone, as the program makes its databases.
+    fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace,
+                    error);
+    if (error)
+        return ArchiveFault::Write;
     return total == size ? ArchiveFault::None : ArchiveFault::Damaged;
 }
 
@@ -335,17 +345,20 @@ bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, Arch
         fault = ArchiveFault::Server;
         return false;
     }
-    const fs::path target = archive.c_str();
+    const fs::path target = tx::core::NativePath(archive);
     const fs::path partial = target.string() + ".part-" + UniqueSuffix();
-    const fs::path work = fs::temp_directory_path() / ("tarlenix-backup-" + UniqueSuffix());
+    // The copies of the databases go into a folder of the user's own, which no other user of
+    // the workstation can read nor make beforehand.
+    errno = 0;
+    const fs::path work = tx::core::MakePrivateWorkFolder("sauvegarde-");
     std::error_code error;
-    fs::create_directories(work, error);
-    if (error) {
-        fault = IsDiskFullError(error.value()) ? ArchiveFault::DiskFull : ArchiveFault::Write;
-        fullFile = work.string();
+    if (work.empty()) {
+        fault = IsDiskFullError(errno) ? ArchiveFault::DiskFull : ArchiveFault::Write;
+        fullFile = tx::core::SystemTempFolder();
     }
     std::vector<ArchiveEntry> entries;
-    bool done = !error && CollectDossierFiles(folder, server, work, entries, fault, fullFile);
+    bool done =
+        !work.empty() && CollectDossierFiles(folder, server, work, entries, fault, fullFile);
     if (done) {
         int zipError = 0;
         OpenArchive written(zip_open(partial.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &zipError));
@@ -367,14 +380,18 @@ bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, Arch
         if (done)
             (void)written.release();
         const tx::fields::ZipSizes sizes = BackupSizes(entries, list);
-        done = done && tx::fields::ZipReadsBackWhole(partial, &sizes) && MoveEntry(partial, target);
+        // The archive holds the whole dossier: it is open to whom the dossier's database is.
+        done = done && tx::fields::ZipReadsBackWhole(partial, &sizes) &&
+               tx::core::GivePermissionsOf(tx::core::NativePath(folder.GetInfosPath()), partial) &&
+               MoveEntry(partial, target);
         if (!done && fault == ArchiveFault::None)
             fault = followed.cancelled ? ArchiveFault::Cancelled : ArchiveFault::Write;
     }
     if (faultFile != nullptr)
         *faultFile = fullFile;
     fs::remove(partial, error);
-    fs::remove_all(work, error);
+    if (!work.empty())
+        fs::remove_all(work, error);
     return done;
 }
 
@@ -394,21 +411,23 @@ bool DossierRestore::Fail(ArchiveFault fault) {
 
 bool DossierRestore::Prepare(const Chaine& archive, const Chaine& target) {
     m_fault = ArchiveFault::None;
-    const fs::path archivePath = archive.c_str();
-    const fs::path directory =
-        target.IsEmpty() ? archivePath.parent_path() : fs::path(target.c_str()).parent_path();
+    const fs::path archivePath = tx::core::NativePath(archive);
+    const fs::path directory = target.IsEmpty()
+                                   ? archivePath.parent_path()
+                                   : fs::path(tx::core::NativePath(target)).parent_path();
     m_staging = directory / (kRestoreStagingPrefix + UniqueSuffix());
     m_target = target;
     m_archive = archive;
-    std::error_code error;
-    if (!fs::create_directory(m_staging, error) || !m_journal.Hold(m_staging))
+    // Closed to the other users while the archive's files are unpacked into it.
+    if (::mkdir(m_staging.c_str(), 0700) != 0 || !m_journal.Hold(m_staging))
         return Fail(ArchiveFault::Write);
     return Unpack(archive) && CheckUnpacked();
 }
 
 bool DossierRestore::Unpack(const Chaine& archive) {
     int zipError = 0;
-    OpenArchive read(zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &zipError));
+    OpenArchive read(
+        zip_open(tx::core::NativePath(archive).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &zipError));
     if (!read)
         return Fail(zipError == ZIP_ER_NOZIP ? ArchiveFault::NotBackup : ArchiveFault::Damaged);
     ArchiveContents contents;
@@ -427,7 +446,7 @@ bool DossierRestore::Unpack(const Chaine& archive) {
         }
     const fs::path directory = m_staging.parent_path();
     if (m_target.IsEmpty())
-        m_target = Chaine((directory / contents.dossierFile).c_str());
+        m_target = tx::core::NativeToProgramPath((directory / contents.dossierFile).string());
     std::set<std::string> restored{contents.dossierFile};
     for (const auto& [name, size] : contents.files)
         restored.insert(fs::path(name).begin()->string());
@@ -443,7 +462,8 @@ bool DossierRestore::CheckUnpacked() {
         if (fs::is_regular_file(m_staging / name))
             dossierFile = name;
     CFolder unpacked;
-    if (dossierFile.empty() || !unpacked.OpenAndCheck(Chaine((m_staging / dossierFile).c_str())))
+    if (dossierFile.empty() ||
+        !unpacked.OpenAndCheck(tx::core::NativeToProgramPath((m_staging / dossierFile).string())))
         return Fail(ArchiveFault::NotBackup);
     m_server = unpacked.GetDatabaseServer().c_str();
     if (!m_server.empty()) {
@@ -467,7 +487,7 @@ bool DossierRestore::CheckUnpacked() {
             return Fail(ArchiveFault::Database);
     }
     // The unpacked dossier file takes the target's name.
-    const std::string targetName = fs::path(m_target.c_str()).filename().string();
+    const std::string targetName = fs::path(tx::core::NativePath(m_target)).filename().string();
     if (dossierFile != targetName) {
         if (!MoveEntry(m_staging / dossierFile, m_staging / targetName))
             return Fail(ArchiveFault::Write);
@@ -488,8 +508,9 @@ bool DossierRestore::Replace() {
         }
     }
     std::error_code error;
-    if (fs::exists(m_target.c_str(), error))
-        m_replaced.push_back(fs::path(m_target.c_str()).filename().string());
+    const fs::path target = tx::core::NativePath(m_target);
+    if (fs::exists(target, error))
+        m_replaced.push_back(target.filename().string());
     // A restored name already beside, and not part of the dossier it replaces, is another's.
     for (const std::string& name : m_restored)
         if (fs::exists(directory / name, error) &&

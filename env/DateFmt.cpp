@@ -79,6 +79,14 @@ int DateFmt::TwoDigitYearMax() const {
     return m_language.TwoDigitYearMax();
 }
 
+int DateFmt::ExpandTwoDigitYear(int twoDigits) const {
+    int most = TwoDigitYearMax();
+    if (most == 0)
+        most = 2029;
+    const int century = most - most % 100;
+    return twoDigits >= most % 100 ? century - 100 + twoDigits : century + twoDigits;
+}
+
 void DateFmt::AddItem(DateTimeField field, int32_t width, const Chaine& literal) {
     DateFmtItem item;
     item.field = field;
@@ -528,15 +536,8 @@ bool DateFmt::ReadFrom(const char* text, int length, int& consumed, DateFieldMap
             if (fraction)
                 for (int j = digits; j < 9; ++j)
                     number *= 10;
-            if (year && (w != 4 || digits < 3)) {
-                // The window of the two-digit-year maximum (2029 where the locale has none).
-                int y = TwoDigitYearMax();
-                if (y == 0)
-                    y = 2029;
-                if (number >= y % 100)
-                    number -= 100;
-                number += y - y % 100;
-            }
+            if (year && (w != 4 || digits < 3))
+                number = ExpandTwoDigitYear(static_cast<int>(number));
             value = static_cast<int32_t>(number);
             taken = k;
             break;

@@ -65,6 +65,10 @@ public:
     // not recognised as a date or time (the pattern is then empty).
     bool GuessFromText(const Chaine& text);
 
+    // The whole year of a year written with two digits, in the locale's two-digit-year window
+    // (2029 where the locale has none: "28" is 2028, "29" is 1929).
+    int ExpandTwoDigitYear(int twoDigits) const;
+
     int GetSize() const { return m_items.GetSize(); }
     const DateFmtItem& GetItem(int i) const { return m_items[i]; }
     void AddItem(DateTimeField field, int32_t width, const Chaine& literal);

@@ -3,6 +3,7 @@
 
 #include "core/ResourceText.h"
 #include "env/Date.h"
+#include "env/DateFmt.h"
 #include "fields/ErField.h"
 #include "fields/ErFieldComposite.h"
 #include "resources/StringIds.h"
@@ -30,7 +31,8 @@ int Digit(char c) {
     return c >= '0' && c <= '9' ? c - '0' : -1;
 }
 
-// Day, month and year of "j/m/aaaa" (also with '.' or '-') or of "aaaa-mm-jj".
+// Day, month and year of "j/m/aaaa" or "j/m/aa" (also with '.' or '-'; two-digit years in the
+// format locale's window, as a spreadsheet writes its short dates) or of "aaaa-mm-jj".
 bool ParseImportDate(const Chaine& text, sDate& out) {
     int parts[3] = {0, 0, 0};
     int digits[3] = {0, 0, 0};
@@ -57,6 +59,8 @@ bool ParseImportDate(const Chaine& text, sDate& out) {
         out = sDate(parts[2], parts[1], parts[0]);
     else if (digits[2] == 4)
         out = sDate(parts[0], parts[1], parts[2]);
+    else if (digits[2] == 2 && digits[0] <= 2)
+        out = sDate(parts[0], parts[1], DateFmt().ExpandTwoDigitYear(parts[2]));
     else
         return false;
     return out.IsValid();

@@ -6,13 +6,13 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
+#include "documents/DossierLock.h"
 #include "payments/GenererEcartDlg.h"
 #include "payments/GenererReglements.h"
 #include "payments/PaymentSeams.h"
 #include "payments/PaymentTexts.h"
 #include "payments/ReglementsView.h"
 #include "resources/StringIds.h"
-#include "tables/parties/PartyKeys.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
 namespace tx::payments {
@@ -25,16 +25,15 @@ constexpr unsigned kEcartReglements = 6326, kGenererReglements = 20495;
 struct FenetreReglements {
     uint32_t table;
     const CRuntimeClass* vue;
-    uint8_t cote;
     uint32_t verrouRemise;
     uint32_t refusRemise;
 };
 
 const FenetreReglements kFenetres[] = {
-    {tx::rec::Client::kTable, RUNTIME_CLASS(CReglementsClientView), tx::parties::kClient,
-     tx::res::ids::kLockRemittance, tx::res::ids::kRemiseAutrePoste},
-    {tx::rec::Fourn::kTable, RUNTIME_CLASS(CReglementsFournView), tx::parties::kFourn,
-     tx::res::ids::kLockCreditTransfer, tx::res::ids::kDecaissementsAutrePoste}};
+    {tx::rec::Client::kTable, RUNTIME_CLASS(CReglementsClientView), tx::res::ids::kLockRemittance,
+     tx::res::ids::kRemiseAutrePoste},
+    {tx::rec::Fourn::kTable, RUNTIME_CLASS(CReglementsFournView), tx::res::ids::kLockCreditTransfer,
+     tx::res::ids::kDecaissementsAutrePoste}};
 
 } // namespace
 
@@ -47,7 +46,8 @@ void RegisterPaymentWindows(CDocTemplate& masterFiles, const WindowRegistrar& re
             // Payments are not entered while their side's remittance runs on another
             // workstation: its lock is only tried, then let go at once.
             if (OpenLock(fenetre.verrouRemise) == nullptr) {
-                RefuseOperation(fenetre.refusRemise);
+                if (!LockFileFailed())
+                    RefuseOperation(fenetre.refusRemise);
                 return;
             }
             tx::cards::OpenViewFromList(*fichiers, fenetre.table, pos, fenetre.vue);
@@ -64,8 +64,9 @@ bool RunPaymentCommand(unsigned id, bool interne, CWnd* parent) {
     // An open payments window stops the write-off before its options are typed; the run checks
     // again when it starts, for a window opened meanwhile on another workstation.
     if (OpenLock(tx::res::ids::kLockCustomerPayments) == nullptr) {
-        TaskMessageBox(parent, tx::core::ResourceText(tx::res::ids::kQuitterSaisieReglements),
-                       kTaskOk, nullptr, TaskIcon::Error, 0);
+        if (!LockFileFailed())
+            TaskMessageBox(parent, tx::core::ResourceText(tx::res::ids::kQuitterSaisieReglements),
+                           kTaskOk, nullptr, TaskIcon::Error, 0);
         return true;
     }
     CGenererEcartDlg dialogue(interne, parent);

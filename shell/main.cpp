@@ -1,12 +1,13 @@
-// Entry of tarlenix: the dossier verbs "create" and "open" and "copy-dossier <from> <to>" (a
-// dossier copied between storages) run without windows; otherwise the application object runs
-// the program, its list and document commands opening the program's list and document windows.
-// Without a display it runs off-screen once and writes a picture of its main window
-// ($TARLENIX_PICTURE, else "tarlenix.png"), after running the menu command $TARLENIX_COMMAND when
-// one is given.
+// Entry of tarlenix: "--help" and "--version", the dossier verbs "create" and "open" and
+// "copy-dossier <from> <to>" (a dossier copied between storages) run without windows;
+// otherwise the application object runs the program, its list and document commands opening
+// the program's list and document windows. Without a display it runs off-screen once and writes
+// a picture of its main window ($TARLENIX_PICTURE, else "tarlenix.png"), after running the menu
+// command $TARLENIX_COMMAND when one is given.
 #include "core/Loc.h"
 #include "shell/CopyDossier.h"
 #include "shell/DossierCommands.h"
+#include "shell/Usage.h"
 #include "shell/app/InstallAccounting.h"
 #include "shell/app/InstallAgenda.h"
 #include "shell/app/InstallBackup.h"
@@ -31,6 +32,7 @@
 #include "shell/app/InstallPrints.h"
 #include "shell/app/InstallRecalcul.h"
 #include "shell/app/InstallReorganisation.h"
+#include "shell/app/InstallServerPlacement.h"
 #include "shell/app/InstallStockWizards.h"
 #include "shell/app/OffScreenRun.h"
 #include "shell/app/TarlenApp.h"
@@ -41,6 +43,8 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
+    if (const int asked = tx::shell::PrintHelpOrVersion(argc, argv); asked >= 0)
+        return asked;
     if (argc >= 2 && std::strcmp(argv[1], "copy-dossier") == 0)
         return tx::shell::CopyDossier(argc - 2, argv + 2);
     ELoc::Instance().InitLanguage();
@@ -65,6 +69,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallExchange();
     tx::shell::InstallDataPurge();
     tx::shell::InstallDataCopy();
+    tx::shell::InstallServerPlacement();
     tx::shell::InstallRecalcul();
     tx::shell::InstallMajDonneesDemo();
     tx::shell::InstallInfosSociete();

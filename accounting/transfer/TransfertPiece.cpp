@@ -3,6 +3,7 @@
 
 #include "accounting/transfer/TransfertKinds.h"
 #include "core/ResourceText.h"
+#include "core/Rounding.h"
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
@@ -91,9 +92,9 @@ bool TransfertPiece::EcritureTiers(CPiece& piece) {
     m_dejaEnCompta = m_compta != nullptr && m_ecritures.ChercherDans(*m_compta) >= 0;
     if (m_dejaEnCompta)
         return false;
-    double montant = r.NetTTC();
+    double montant = EnDossier(r.NetTTC());
     if (vente)
-        montant -= r.AcomptesTVA() + r.AcomptesHT();
+        montant -= EnDossier(r.AcomptesTVA()) + EnDossier(r.AcomptesHT());
     m_ecritures.PlacerMontant(montant, vente ? 'D' : 'C', true, false, true, r.TypePiece());
     // An invoice paid whole by its down payments owes nothing: it has no party entry.
     if (m_ecritures.Ecrire() < 0 && Arrondi(montant) != 0.0)
@@ -146,17 +147,13 @@ void TransfertPiece::SectionsFamille(const tx::rec::Famille& famille, bool vente
 }
 
 void TransfertPiece::EcrireEcheances(CPiece& piece) {
-    const tx::rec::Piece r = piece.Rec();
-    // A document in another currency than the dossier's is due in its own.
-    const bool devise = !r.CodeDevise().empty() && TextePiece(r.CodeDevise()) != m_societe.devise;
     const sPieceKey key = ClePiece(piece);
     CGEcheance echeances;
     echeances.SetCurKey(0);
     echeances.SetKeyRange(0, &key, int(sizeof key), nullptr, 0);
     for (int32_t pos = echeances.GetFirst(); pos >= 0; pos = echeances.GetNext()) {
         const tx::rec::GEcheance e = echeances.Rec();
-        m_ecritures.EcrireEcheance(e.DateEcheance(), devise ? e.MontantDevise() : e.Montant(),
-                                   e.RazInsertion());
+        m_ecritures.EcrireEcheance(e.DateEcheance(), EnDossier(e.Montant()), e.RazInsertion());
     }
 }
 
@@ -167,8 +164,16 @@ int32_t TransfertPiece::EcritureCompte(CPiece& piece, const Chaine& compte,
     e.SetDebit(0);
     e.SetCredit(0);
     e.SetTauxDevise(piece.Rec().TauxDevise());
-    m_ecritures.PlacerMontant(amount, side, true, false, true, piece.Rec().TypePiece());
+    m_ecritures.PlacerMontant(EnDossier(amount), side, true, false, true, piece.Rec().TypePiece());
     return m_ecritures.Ecrire();
+}
+
+double TransfertPiece::EnDossier(double montant) const {
+    if (m_taux == 0)
+        return montant;
+    double converti = 0;
+    DivideRound(montant, converti, m_taux, tx::montants::Decimales());
+    return converti;
 }
 
 void TransfertPiece::EcrituresRemises(CPiece& piece) {
@@ -270,7 +275,7 @@ void TransfertPiece::EcrituresCharges(CPiece& piece) {
             EcritureCompte(piece, m_societe.CompteTVA(code, vente),
                            Chaine().FormatRes(ids::kLibelleTVA, r.TauxTVAPort()), r.TVAPort(),
                            produit);
-            m_totalTaxes += Arrondi(r.TVAPort());
+            m_totalTaxes += EnDossier(Arrondi(r.TVAPort()));
         }
     }
     if (r.MontantDiversTTC() != 0.0) {
@@ -308,7 +313,7 @@ void TransfertPiece::EcrituresCharges(CPiece& piece) {
 int32_t TransfertPiece::EcritureLigne(CPiece& piece, const SourceLigne& source) {
     const tx::rec::Piece r = piece.Rec();
     const bool vente = EstVente(r.TypePiece());
-    double montant = source.montant;
+    double montant = EnDossier(source.montant);
     // The document's discounts are taken off each line, unless the company posts them apart.
     const double remise = Arrondi(montant * r.Remise1() / 100.0);
     const double remiseSupp = Arrondi((montant - remise) * r.Remise2() / 100.0);
@@ -377,7 +382,7 @@ void TransfertPiece::EcrituresTaxes(CPiece& piece) {
         const int32_t pos =
             EcritureCompte(piece, m_societe.CompteTVA(i, vente),
                            Chaine().FormatRes(ids::kLibelleTVA, r.TauxTVA(i)), amount, side);
-        m_totalTaxes += Arrondi(amount);
+        m_totalTaxes += EnDossier(Arrondi(amount));
         if (pos > 0)
             m_derniereTaxe = pos;
         return pos;
@@ -399,7 +404,7 @@ void TransfertPiece::EcrituresTaxes(CPiece& piece) {
                     ? PremierCompte({m_societe.tpfVente[code], ResourceText(ids::kCompteTPFVente)})
                     : PremierCompte({m_societe.tpfAchat[code], ResourceText(ids::kCompteTPFAchat)}),
                 Chaine().FormatRes(ids::kLibelleTPF, r.TauxTPF(i)), r.MontantTPF(i), side);
-            m_totalTaxes += Arrondi(r.MontantTPF(i));
+            m_totalTaxes += EnDossier(Arrondi(r.MontantTPF(i)));
             if (pos > 0)
                 m_derniereTaxe = pos;
         }
@@ -411,7 +416,8 @@ void TransfertPiece::EcrituresTaxes(CPiece& piece) {
         if (acompte == 0.0)
             continue;
         if (positions[size_t(k)] > 0) {
-            m_ecritures.Cumuler(positions[size_t(k)], -acompte, 'D', true, r.TypePiece());
+            m_ecritures.Cumuler(positions[size_t(k)], -EnDossier(acompte), 'D', true,
+                                r.TypePiece());
             continue;
         }
         Entete(piece);
@@ -422,6 +428,8 @@ void TransfertPiece::EcrituresTaxes(CPiece& piece) {
 
 bool TransfertPiece::Transferer(CPiece& piece) {
     m_sommeLignes = m_totalTaxes = 0;
+    // The rate is looked up when the document has none, and the entries carry it.
+    m_taux = piece.IsEnDevise() ? piece.Totaux().TauxDevise() : 0;
     m_derniereTaxe = m_derniereLigne = -1;
     m_ecritures.DebutDocument();
     const tx::rec::Piece r = piece.Rec();
@@ -469,11 +477,11 @@ bool TransfertPiece::Transferer(CPiece& piece) {
     // All lines in one entry: that entry takes the rounding of the lines against the net total
     // (before the discounts posted apart).
     if (uneEcriture && m_derniereLigne > 0) {
-        double net = r.NetCommercialHT();
+        double net = EnDossier(r.NetCommercialHT());
         if (m_societe.RemiseApart(vente))
-            net += r.MontantRemise1();
+            net += EnDossier(r.MontantRemise1());
         if (m_societe.RemiseSuppApart(vente))
-            net += r.MontantRemise2();
+            net += EnDossier(r.MontantRemise2());
         const double ecart = Arrondi(net - m_sommeLignes);
         if (ecart != 0.0)
             m_ecritures.Cumuler(m_derniereLigne, ecart, vente ? 'D' : 'C', true, kind);

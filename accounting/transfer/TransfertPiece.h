@@ -5,7 +5,8 @@
 // line of a kit, when the company asks) merged by account, the tax entries, then the
 // balancing: the rounding difference goes onto the last tax entry (or the last line entry) so
 // that the document's debits equal its credits. A document that cannot balance is taken back
-// whole.
+// whole. The amounts are the dossier's currency's, a document in another currency converted at
+// its rate; each entry names the document's currency and that rate.
 #pragma once
 
 #include "accounting/transfer/EcrituresTransfert.h"
@@ -75,6 +76,9 @@ private:
     // Account, label and amount of a charge entry on the header prepared for the document.
     int32_t EcritureCompte(CPiece& piece, const Chaine& compte, const Chaine& libelleCompte,
                            double amount, char side);
+    // An amount of the document in the dossier's currency, in which the books are kept: a
+    // document in another currency is converted at its rate.
+    double EnDossier(double montant) const;
 
     EcrituresTransfert& m_ecritures;
     const TransfertSociete& m_societe;
@@ -82,6 +86,8 @@ private:
     GDataTable* m_compta = nullptr;
     TiersCompta* m_tiers = nullptr;
     bool m_dejaEnCompta = false;
+    // The rate of the current document's currency; 0 for the dossier's own.
+    double m_taux = 0;
     double m_sommeLignes = 0;
     double m_totalTaxes = 0;
     int32_t m_derniereTaxe = -1;

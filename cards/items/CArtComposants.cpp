@@ -158,7 +158,14 @@ CComposant& CArtComposants::Lines() {
 }
 
 bool CArtComposants::HasLines() {
-    return Lines().GetFirst() >= 0;
+    // The grid's focused line lives in the lines' buffer, which the walk reads into: it is put
+    // back, or the next keystroke on that line would write it over another.
+    CComposant& lines = Lines();
+    unsigned char* buffer = lines.GetBuffer();
+    const std::vector<unsigned char> focused(buffer, buffer + lines.GetSizeBuffer());
+    const bool any = lines.GetFirst() >= 0;
+    std::memcpy(buffer, focused.data(), focused.size());
+    return any;
 }
 
 bool CArtComposants::RecomputesOnEachLine() {
@@ -237,6 +244,9 @@ void CArtComposants::OnRecalcul(bool automatic) {
     dialog.m_exclVat = automatic;
     if (!automatic && dialog.DoModal() != IDOK)
         return;
+    // The line being typed is one of the kit's: it is written first, as the walk below reads
+    // every line into the buffer it is typed in. A line refused is given up.
+    m_grid.SaveCurrent();
     CComposant& lines = Lines();
     std::vector<int32_t> positions;
     for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext())

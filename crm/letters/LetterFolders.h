@@ -1,8 +1,8 @@
 // Where letter models live: the letters folder of a table ("Lettres" of the user's documents,
 // then the table's dictionary name), seeded on first use from the shared documents' "Lettres",
 // which holds the letters the program ships; classeurs are its subfolders, models its ".rtf"
-// files; the table's blank model sits next to the folder under the table's name. Letters are produced in the temporary folder. Paths are in
-// the program's form (see core/NativePath.h).
+// files; the table's blank model sits next to the folder under the table's name. Letters are
+// produced in the temporary folder. Paths are in the program's form (see core/NativePath.h).
 #pragma once
 
 #include "core/Chaine.h"

@@ -306,8 +306,8 @@ void CLettreTypeDlg::OnCreer() {
     // Every new model starts as the table's blank model, kept beside the table's folder; the
     // list shows it once its file is there.
     const tx::crm::BlankModel blank = tx::crm::ProvideBlankModel(GetLettersFolder());
-    const Chaine target = tx::crm::GetModelPath(GetLettersFolder(), dialog.GetName(),
-                                                dialog.GetClasseur(), false);
+    const Chaine target =
+        tx::crm::GetModelPath(GetLettersFolder(), dialog.GetName(), dialog.GetClasseur(), false);
     std::error_code error;
     if (!blank.present || !fs::copy_file(NativeOf(blank.path), NativeOf(target),
                                          fs::copy_options::overwrite_existing, error)) {

@@ -32,12 +32,12 @@ void CPiedFactureAcompteView::OnInitialUpdate() {
         m_champs.Lie(*this, m_modePaiement, kModePaiement, "CodeModeReglPremier", rec);
         m_champs.Lie(*this, m_paiement, kPaiement, "TotalPaiements", rec);
         // The dossier's VAT rates the deposit is invoiced at.
-        if (auto* base = dynamic_cast<CComboBox*>(GetDlgItem(kBaseTVA))) {
+        if (m_baseTVA.SubclassDlgItem(kBaseTVA, this)) {
             ChoiceList taux;
             CSociete societe;
             societe.ReadSociete();
             societe.FillComboTVA(taux);
-            FillAnotherCombo(base, taux);
+            FillAnotherCombo(&m_baseTVA, taux);
         }
         tx::windows::SetItemTips(*this, {{kNomTiers, tx::res::ids::kTipFicheClient},
                                          {kLienReglement, tx::res::ids::kTipFicheModeRegl}});
@@ -57,6 +57,15 @@ void CPiedFactureAcompteView::Refresh(LPARAM hint) {
         return;
     const tx::rec::Piece p = doc->Copie().Rec();
     SetDlgItemText(kMontantHT, tx::entry::TexteMontant(p.TotalHT()).c_str());
+    // The rate the deposit is invoiced at: that of the code its amount is based on.
+    for (int code = 0; m_baseTVA.IsWindow() && p.TotalHT() != 0 && code < 10; ++code) {
+        if (p.BaseTVA(code) == 0)
+            continue;
+        for (int n = 0; n < m_baseTVA.GetCount(); ++n)
+            if (int(m_baseTVA.GetItemData(n)) == code)
+                m_baseTVA.SetCurSel(n);
+        break;
+    }
     m_paiement.SetCurrencySymbol(CDevises::Affichage(p.CodeDevise()).c_str());
     m_champs.Relit();
 }

@@ -5,6 +5,7 @@
 
 #include "entry/tabs/ChampsPiece.h"
 #include "entry/tabs/OngletsSimples.h"
+#include "platform/ui/Controls.h"
 #include "windows/bound/EEdit.h"
 #include "windows/controls/AmountControls.h"
 
@@ -35,4 +36,6 @@ private:
     tx::entry::ChampsPiece m_champs;
     EEdit m_modePaiement;
     ECurrencyEdit m_paiement;
+    // The dossier's VAT rates, the deposit's selected.
+    CComboBox m_baseTVA;
 };

@@ -15,6 +15,8 @@
 #include "resources/StringIds.h"
 #include "windows/frames/ArchiveProgress.h"
 
+#include <string>
+
 namespace fs = std::filesystem;
 namespace ids = tx::res::ids;
 
@@ -59,10 +61,20 @@ PurgeBackupNames MakePurgeBackupNames(const Chaine& shortName, const Chaine& com
                                       const fs::path& archives) {
     std::tm local{};
     localtime_r(&moment, &local);
-    char stamp[16];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", &local);
-    return {PurgeFileIn(backups, "SAV-%s-%s-%s%s", shortName, companyName, stamp),
-            PurgeFileIn(archives, "ARCHI-%s-%s-%s%s", shortName, companyName, stamp)};
+    char second[16];
+    std::strftime(second, sizeof second, "%Y%m%d%H%M%S", &local);
+    // Named to the second; a second purge within that second takes "-2", "-3"...: a backup or
+    // an archive never replaces another.
+    std::string stamp = second;
+    for (int n = 2;; ++n) {
+        PurgeBackupNames names{
+            PurgeFileIn(backups, "SAV-%s-%s-%s%s", shortName, companyName, stamp.c_str()),
+            PurgeFileIn(archives, "ARCHI-%s-%s-%s%s", shortName, companyName, stamp.c_str())};
+        std::error_code ec;
+        if (!fs::exists(names.backup, ec) && !fs::exists(names.archive, ec))
+            return names;
+        stamp = std::string(second) + "-" + std::to_string(n);
+    }
 }
 
 bool SauvegardeEtArchive(PurgeHost& host) {

@@ -16,7 +16,7 @@ struct PurgeBackupNames {
     std::filesystem::path backup, archive;
 };
 
-// The two names for `moment`, each made a valid file name in its folder.
+// The two names for `moment`, each made a valid file name in its folder, neither taken yet.
 PurgeBackupNames MakePurgeBackupNames(const Chaine& shortName, const Chaine& companyName,
                                       std::time_t moment, const std::filesystem::path& backups,
                                       const std::filesystem::path& archives);

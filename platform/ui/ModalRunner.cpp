@@ -1,6 +1,7 @@
 // The modal runner and the scripts tests drive it with.
 #include "platform/ui/ModalRunner.h"
 
+#include "core/Cp1252.h"
 #include "platform/ui/TypingGuard.h"
 #include "platform/ui/Wnd.h"
 
@@ -173,8 +174,9 @@ int RunModal(ModalRequest& request, const std::function<int()>& interactive) {
     if (current)
         return current->Answer(request, interactive);
     if (QGuiApplication::platformName() == "offscreen") {
+        // The message's text is the program's Windows-1252; the terminal reads UTF-8.
         std::fprintf(stderr, "fatal: %s shown with nobody to answer it\n",
-                     Describe(request).c_str());
+                     tx::core::Cp1252ToUtf8(Describe(request)).c_str());
         std::abort();
     }
     return interactive();

@@ -28,34 +28,34 @@ namespace ids = tx::res::ids;
 using tx::core::ResourceText;
 using tx::dossier::ArchiveFault;
 
+bool IsFolder(const Chaine& folder) {
+    std::error_code error;
+    return !folder.IsEmpty() && std::filesystem::is_directory(tx::core::NativePath(folder), error);
+}
+
 // The archive's name offered first: the dossier's name and the moment, in the backups'
-// folder (made when missing), else beside the dossier.
+// folder (made when missing), else beside the dossier (in the program's form, as the file
+// dialog takes it).
 std::string ProposedArchiveName(const Chaine& dossierFile) {
-    const std::filesystem::path dossier = dossierFile.c_str();
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M", &local);
-    std::filesystem::path folder = dossier.parent_path();
+    Chaine folder = dossierFile.GetDirectoryPart();
     if (const Chaine backups = BackupsFolder(); !backups.IsEmpty()) {
         std::error_code error;
-        const std::filesystem::path made = tx::core::NativePath(backups);
-        std::filesystem::create_directories(made, error);
-        if (std::filesystem::is_directory(made, error))
-            folder = made;
+        std::filesystem::create_directories(tx::core::NativePath(backups), error);
+        if (IsFolder(backups))
+            folder = backups;
     }
-    return (folder / (dossier.stem().string() + "-" + stamp + ".zip")).string();
+    const Chaine name = dossierFile.GetFileTitlePart() + "-" + stamp + ".zip";
+    return CombinePath(folder, name).c_str();
 }
 
 // The folder of the last archive written or restored on this workstation.
 ERegValue ArchivesFolder() {
     return ERegValue(ERegKey(kRegAppUser, "R\xE9pertoire"), "Sauvegardes");
-}
-
-bool IsFolder(const Chaine& folder) {
-    std::error_code error;
-    return !folder.IsEmpty() && std::filesystem::is_directory(tx::core::NativePath(folder), error);
 }
 
 // Where a restore looks for its archive first: where the last archive was written or restored

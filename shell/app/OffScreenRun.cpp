@@ -56,11 +56,14 @@ int RunOffScreen(CTarlenApp& app, const std::string& picturePath) {
     if (!app.IsInteractive())
         return app.Run();
     QApplication::processEvents();
-    CWnd* main = app.GetMainWnd();
-    if (const std::optional<UINT> command = StartCommand(); command && main) {
-        main->SendMessage(WM_COMMAND, WPARAM(*command), 0);
+    if (const std::optional<UINT> command = StartCommand(); command && app.GetMainWnd()) {
+        app.GetMainWnd()->SendMessage(WM_COMMAND, WPARAM(*command), 0);
         QApplication::processEvents();
     }
+    // The command may have closed the main window ("Quitter"): the run then ends with no picture,
+    // as it ended for the user.
+    CWnd* main = app.GetMainWnd();
+    const bool closed = main == nullptr;
     const bool saved = main && main->GetWidget()->grab().save(QString::fromStdString(picturePath));
     std::printf("%s %s\n", Utf8(app.GetTitreApplication()).c_str(), kVersion);
     if (app.IsDossierOpen()) {
@@ -75,12 +78,14 @@ int RunOffScreen(CTarlenApp& app, const std::string& picturePath) {
         std::printf("  Dossier:  none\n");
     }
     std::printf("  Menu:     %d\n", app.GetMenuId());
-    std::printf("  Picture:  %s\n", saved ? picturePath.c_str() : "not written");
+    std::printf("  Picture:  %s\n", saved    ? picturePath.c_str()
+                                    : closed ? "none, the command closed the main window"
+                                             : "not written");
     if (main)
         main->DestroyWindow();
     QApplication::processEvents();
     const int code = app.ExitInstance();
-    return saved ? code : 1;
+    return saved || closed ? code : 1;
 }
 
 } // namespace tx::shell

@@ -88,9 +88,14 @@ bool CComposant::CalcTarifCompose(unsigned char* kitBuffer, bool parAchat, bool 
     if (parHT) {
         tx::rec::Composant edit(composantEdite);
         bool estEdite = edite != nullptr && *edite != 0;
+        const bool ventile = ArticleSociete::Get().ventilationComposes || kit.TypeArticle() == 2 ||
+                             kit.TypeArticle() == 3;
+        auto estLeComposantEdite = [&](const tx::rec::Composant& c) {
+            return composantEdite != nullptr && c.CodeArticle() == edit.CodeArticle();
+        };
         for (int32_t pos = GetFirst(); pos >= 0; pos = GetNext()) {
             tx::rec::Composant c = Rec();
-            bool ceComposant = composantEdite != nullptr && c.CodeArticle() == edit.CodeArticle();
+            bool ceComposant = estLeComposantEdite(c);
             for (int n = 0; n < 5; ++n) {
                 double& t = total[size_t(n)];
                 if (t == 0)
@@ -108,10 +113,25 @@ bool CComposant::CalcTarifCompose(unsigned char* kitBuffer, bool parAchat, bool 
                 }
                 c.SetPctPrix(n, c.MontantPrix(n) / t * 100);
             }
-            bool ventile = ArticleSociete::Get().ventilationComposes || kit.TypeArticle() == 2 ||
-                           kit.TypeArticle() == 3;
             if (ventile && estEdite && ceComposant)
                 Update(-1);
+        }
+        // A kit price that no longer is its components' total: the other components' shares
+        // are taken again from their amounts over the new total, so that they still add up.
+        bool ecart = false;
+        for (int n = 0; n < 5; ++n)
+            ecart = ecart || kit.PxVenteHT(n) != total[size_t(n)];
+        if (ecart) {
+            for (int32_t pos = GetFirst(); pos >= 0; pos = GetNext()) {
+                tx::rec::Composant c = Rec();
+                if (!LitArticle(c.CodeArticle()))
+                    continue;
+                for (int n = 0; n < 5; ++n)
+                    if (total[size_t(n)] != 0)
+                        c.SetPctPrix(n, c.MontantPrix(n) / total[size_t(n)] * 100);
+                if (ventile && estEdite && !estLeComposantEdite(c))
+                    Update(-1);
+            }
         }
         if (edite != nullptr)
             *edite = 0;

@@ -15,6 +15,7 @@
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
+#include "tables/payments/VentilationAcompte.h"
 #include "tables/reference/CDevises.h"
 
 #include <cfloat>
@@ -146,16 +147,10 @@ void CPaiement::CalcExtensions() {
     r.SetMontantTexte(FormatDecimal(montant, n, false).c_str());
     r.SetMontantDeviseTexte(FormatDecimal(montantDevise, n, false).c_str());
     if (r.Acompte()) {
-        double ht = r.MontantDevise(), tva = 0;
-        if (r.TauxTVAAcompte() != 0) {
-            tva = ht;
-            ht = ht / (r.TauxTVAAcompte() / 100 + 1);
-            RoundDecimals(ht, n);
-            tva -= ht;
-            RoundDecimals(tva, n);
-        }
-        r.SetAcompteHT(ht);
-        r.SetTVAAcompte(tva);
+        const tx::payments::PartsAcompte parts =
+            tx::payments::VentileAcompte(r.MontantDevise(), r.TauxTVAAcompte(), n);
+        r.SetAcompteHT(parts.ht);
+        r.SetTVAAcompte(parts.tva);
     }
     char cle[CDevises::kCodeLength] = {};
     std::memcpy(cle, r.CodeDevise().data(), std::min(r.CodeDevise().size(), sizeof cle));

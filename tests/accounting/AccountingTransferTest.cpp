@@ -5,15 +5,19 @@
 
 #include "accounting/export/ExportOptionsDlg.h"
 #include "accounting/transfer/TransfertCptJlBqDlg.h"
+#include "accounting/transfer/TransfertRun.h"
 #include "core/Cp1252.h"
 #include "core/Loc.h"
+#include "core/Rounding.h"
 #include "dictionary/rec/Piece.h"
+#include "dictionary/rec/Transfert.h"
 #include "platform/os/RegKey.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/FolderDialog.h"
 #include "platform/ui/WndBridge.h"
 #include "tables/accounting/CCopiesTransfert.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
+#include "tables/accounting/TransferFileNote.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
@@ -402,7 +406,11 @@ TEST_F(AccountingTransferTest, RandomDocumentsAndPaymentsBalancePerDocumentAndPe
             ASSERT_GE(pieces.GDataTable::Update(), 0);
         }
         const tx::rec::Piece r = pieces.Rec();
-        netToPay += std::llround((r.NetTTC() - r.AcomptesHT() - r.AcomptesTVA()) * 100);
+        // A document in dollars is owed what it is worth in euros.
+        double owed = r.NetTTC() - r.AcomptesHT() - r.AcomptesTVA();
+        if (r.CodeDevise() == "USD")
+            DivideRound(r.NetTTC(), owed, r.TauxDevise(), 2);
+        netToPay += std::llround(owed * 100);
     }
     int64_t remitted = 0;
     for (int32_t number = 1; number <= 8; ++number) {
@@ -601,6 +609,92 @@ TEST_F(AccountingTransferTest, AMarkingInterruptedHalfWayLeavesNothingMarkedNorA
               m_boxes.shown.end());
 }
 
+// The transfer's process ended before each change its file and its commit make on disk (its
+// note, the file, the note's record, the commit, the file's name, the note's removal), in turn,
+// then the dossier opened again and the transfer run again into another file: each invoice is in
+// exactly one of the files left, marked, and the history holds one transfer per file. The file of
+// a transfer that did not commit is never left under its name, with its documents unmarked for
+// the next transfer to take again.
+TEST_F(AccountingTransferTest, ATransferEndedAtAnyStepOfItsCommitPostsNoDocumentTwice) {
+    const std::vector<sPieceKey> invoices = {Invoice(1, {{"VIS12", "Vis", 2, 10, 1}}),
+                                             Invoice(2, {{"VIS12", "Vis", 1, 10, 1}}),
+                                             Invoice(3, {{"ECR8", "Ecrous", 5, 1.19, 1}})};
+    const std::filesystem::path dossiers = m_folder / "dossiers";
+    const std::filesystem::path saved = m_folder / "saved";
+    ASSERT_EQ(m_app->CloseDossier(), 1);
+    std::filesystem::copy(dossiers, saved, std::filesystem::copy_options::recursive);
+    const std::string first = (m_folder / "premier transfert.txt").string();
+    const std::string again = (m_folder / "transfert repris.txt").string();
+    constexpr int kEnded = 77;
+    static int stepsLeft = 0;
+    int kills = 0;
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE("ended before step " + std::to_string(step));
+        std::filesystem::remove_all(dossiers);
+        std::filesystem::copy(saved, dossiers, std::filesystem::copy_options::recursive);
+        for (const std::string& file : {first, again})
+            std::filesystem::remove(file);
+        // The run the dialog makes, without its windows: a forked child may not paint (the
+        // painter's threads stayed in the parent).
+        ChildProcess child([&](const std::function<void()>& ready) {
+            ready();
+            if (m_app->OpenDocumentFile(m_dossierArgument.c_str()) == nullptr)
+                return 1;
+            stepsLeft = step;
+            tx::tables::WatchTransferSteps([] {
+                if (--stepsLeft == 0)
+                    _exit(kEnded);
+            });
+            tx::accounting::ParamTransfert param;
+            param.dateDebut = EDate(1, 2, 2026);
+            param.dateFin = EDate(28, 2, 2026);
+            param.ExercicesDepuisPeriode();
+            param.ventes = true;
+            tx::accounting::TransfertRun run;
+            tx::accounting::OptionsExport options;
+            options.debutExercice = param.debutExercice;
+            options.finExercice = param.finExercice;
+            return run.TransfererPieces(param, true) && run.Exporter(first.c_str(), 0, options) ==
+                                                            tx::accounting::ResultatExport::Ecrit
+                       ? 0
+                       : 1;
+        });
+        ASSERT_TRUE(child.WaitReady());
+        const int exit = child.Wait();
+        ASSERT_TRUE(exit == 0 || exit == kEnded) << exit;
+        ASSERT_NE(m_app->OpenDocumentFile(m_dossierArgument.c_str()), nullptr);
+        m_transferFile = again;
+        RunTransfer({CTransfertComptaDlg::kVentes});
+        std::map<std::string, int> files;
+        int written = 0;
+        for (const std::string& file : {first, again}) {
+            if (!std::filesystem::exists(file))
+                continue;
+            ++written;
+            for (const auto& [reference, balance] : Balances(Entries(file)))
+                ++files[reference];
+        }
+        EXPECT_EQ(files, (std::map<std::string, int>{{"FC1", 1}, {"FC2", 1}, {"FC3", 1}}));
+        for (const sPieceKey& invoice : invoices)
+            EXPECT_EQ(AccountingState(invoice), 2);
+        EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), written);
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            EXPECT_NE(entry.path().extension().string(), ".tmp") << entry.path();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dossiers))
+            EXPECT_NE(entry.path().filename().string().rfind(".tarlenix-transfert", 0), 0u)
+                << entry.path();
+        ASSERT_EQ(m_app->CloseDossier(), 1);
+        if (exit == 0)
+            break;
+        ++kills;
+    }
+    tx::tables::WatchTransferSteps(nullptr);
+    // The note begun, the file written, the note's record, the commit, the file's name, the
+    // note's removal.
+    EXPECT_EQ(kills, 6);
+    ASSERT_NE(m_app->OpenDocumentFile(m_dossierArgument.c_str()), nullptr);
+}
+
 // A format of another accounting program carries the dossier's currency only: an invoice in
 // dollars is left out (shown, not marked) and the one in euros goes; in the program's own text
 // format both go.
@@ -636,6 +730,51 @@ TEST_F(AccountingTransferTest, AnotherProgramsFormatLeavesOutADocumentInAnotherC
         Balances(Entries(RunTransfer({CTransfertComptaDlg::kVentes})));
     EXPECT_EQ(balances.count("FC2"), 1u);
     EXPECT_EQ(AccountingState(dollars), 2);
+}
+
+// An invoice of 120 USD at 1.25 dollars to the euro reaches the books as the 96 euros it is
+// worth: 80 of sales and 16 of VAT against the customer, in every format that takes documents
+// in another currency, each entry still naming the document's currency and its rate.
+TEST_F(AccountingTransferTest, AForeignCurrencyInvoiceIsPostedInTheDossiersCurrency) {
+    const struct {
+        int type;
+        const char* name;
+    } formats[] = {{0, "texte"}, {1, "Expert"}, {11, "Gestimum"}};
+    int32_t number = 0;
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.name);
+        const sPieceKey dollars = Invoice(++number, {{"VIS12", "Vis", 1, 100, 1}});
+        {
+            CPiece pieces;
+            ASSERT_GE(pieces.GetEqualPiece(dollars), 0);
+            pieces.Rec().SetCodeDevise("USD");
+            pieces.Rec().SetTauxDevise(1.25);
+            ASSERT_GE(pieces.GDataTable::Update(), 0);
+        }
+        m_transferType = format.type;
+        m_transferFile = (m_folder / (std::string(format.name) + ".txt")).string();
+        const std::vector<std::string> lines =
+            FileLines(RunTransfer({CTransfertComptaDlg::kVentes}));
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        for (const char* amount : {"96.00", "80.00", "16.00"})
+            EXPECT_NE(text.find(amount), std::string::npos) << amount << " in\n" << text;
+        for (const char* amount : {"120.00", "100.00", "20.00"})
+            EXPECT_EQ(text.find(amount), std::string::npos) << amount << " in\n" << text;
+        EXPECT_EQ(AccountingState(dollars), 2);
+    }
+    CEcrituresCompta entries;
+    ASSERT_GT(entries.GetNbDatas(true), 0);
+    for (int32_t pos = entries.GetFirst(); pos >= 0; pos = entries.GetNext()) {
+        // The kept copy of an entry is the entry after its number.
+        std::vector<unsigned char> entry(sizeof(int32_t) + CEcrituresCompta::kImage);
+        std::memcpy(entry.data() + sizeof(int32_t), entries.Rec().ImageEcriture(),
+                    CEcrituresCompta::kImage);
+        const tx::rec::Transfert e(entry.data());
+        EXPECT_EQ(e.Devise(), "USD");
+        EXPECT_DOUBLE_EQ(e.TauxDevise(), 1.25);
+    }
 }
 
 // A refused account: the detail file the user saves tells, under the account, each entry that

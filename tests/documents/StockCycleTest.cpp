@@ -1,7 +1,8 @@
 // The stock through the sales and purchase cycles, on each storage: every transfer from one
 // stage to a later one (whole or in part, from one document or grouping several) leaves the
 // items' entries, exits and ordered quantities equal to what the documents' lines post, and so
-// does deleting the document it made.
+// does deleting the document it made. Kits go the same road: the kit item as any item, and its
+// components as its kind says.
 #include "dictionary/rec/StatArt.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
@@ -9,6 +10,7 @@
 #include "tables/base/TextesCles.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArticle.h"
+#include "tables/items/CComposant.h"
 #include "tables/stats/CStatArt.h"
 #include "tests/documents/TransferSupport.h"
 #include "tests/support/PgCluster.h"
@@ -26,7 +28,8 @@ using tx::rec::Piece;
 
 namespace {
 
-enum class Store { Sqlite, Postgres };
+using tx::test::Store;
+using tx::test::StoreName;
 
 // An item's counters: entries, exits, ordered by customers, ordered from suppliers.
 struct Counters {
@@ -42,11 +45,7 @@ std::ostream& operator<<(std::ostream& out, const Counters& c) {
 class StockCycle : public TablesFixture, public ::testing::WithParamInterface<Store> {
 protected:
     void SetUp() override {
-        if (GetParam() == Store::Postgres) {
-            if (const std::string& error = tx::test::StartPgCluster(); !error.empty())
-                GTEST_FAIL() << "no PostgreSQL cluster for the test: " << error;
-            m_server = tx::test::NewPgLocation();
-        }
+        ASSERT_NO_FATAL_FAILURE(tx::test::UseStore(GetParam(), m_server));
         TablesFixture::SetUp();
         m_societe.depots = {"", "D1"};
         m_societe.depotDefaut = "D1";
@@ -62,6 +61,25 @@ protected:
             items.Rec().SetPxRevient(1.5);
             ASSERT_GE(items.Insert(), 0);
         }
+        // One kit of each kind, each of two of its own component.
+        for (const Kit& kit : kKits) {
+            for (const auto& [code, type] : {std::pair{kit.code, kit.type}, {kit.component, 0}}) {
+                CArticle items;
+                items.InitBuffer();
+                items.Rec().SetCode(code);
+                items.Rec().SetDesignation(code);
+                items.Rec().SetPxRevient(1.5);
+                items.Rec().SetPxVenteHT(0, 2.25);
+                items.Rec().SetTypeArticle(type);
+                ASSERT_GE(items.Insert(), 0);
+            }
+            CComposant definition;
+            definition.InitBuffer();
+            definition.Rec().SetCodeArticleCompose(kit.code);
+            definition.Rec().SetCodeArticle(kit.component);
+            definition.Rec().SetQuantite(2);
+            ASSERT_GE(definition.Insert(), 0);
+        }
     }
     void TearDown() override {
         DocumentContext::Get() = DocumentContext();
@@ -72,9 +90,24 @@ protected:
         return m_server.empty() ? TablesFixture::DataLocation() : m_server;
     }
 
+    // A kind of kit: its item and the one component it holds two of.
+    struct Kit {
+        const char* code;
+        uint8_t type;
+        const char* component;
+    };
+    static constexpr Kit kKits[] = {
+        {"KITCOMPOSE", 1, "COMPOSANT1"}, // made beforehand: it sells itself
+        {"KITFORFAIT", 2, "COMPOSANT2"}, // sold in its components' place
+        {"KITMENU", 3, "COMPOSANT3"},    // its components leave with the invoice
+    };
+    // The lines of the kits after A and B.
+    static constexpr int32_t kFirstKitLine = 4;
+
     // A document of `kind` written and posted as a save does, with one line of A (quantity
-    // `a`) and, when `b` is not 0, one of B, after a text line.
-    int32_t Document(int kind, double a, double b = 0) {
+    // `a`) and, when `b` is not 0, one of B, after a text line; with `kits`, then a line of `a`
+    // of each kit with its component line.
+    int32_t Document(int kind, double a, double b = 0, bool kits = false) {
         CPiece pieces;
         pieces.InitBuffer();
         Piece rec = pieces.Rec();
@@ -106,6 +139,13 @@ protected:
         add(CLigne::kArticle, "A", a);
         if (b != 0)
             add(CLigne::kArticle, "B", b);
+        for (const Kit& kit : kKits) {
+            if (!kits)
+                break;
+            add(CLigne::kArticle, kit.code, a);
+            EXPECT_TRUE(pieces.LignesComp()->GenererComposants(
+                pieces.Lignes()->GetBuffer(), nullptr, pieces.GetBuffer(), true, true));
+        }
         const int32_t pos = pieces.GetEqualPiece(pieces.Key());
         EXPECT_TRUE(pieces.MajStockLignes(true, nullptr, 0));
         return pos;
@@ -134,26 +174,37 @@ protected:
             return 0;
         return tx::stats::LitDouble(years.GetBuffer(), tx::rec::StatArt::kVentesNetHTOffset + 8);
     }
-    // The item lines of a document: quantity, base quantity and net amount.
+    // The lines of A in a document: quantity, base quantity and net amount.
     static std::vector<std::vector<double>> ItemLines(const sPieceKey& key) {
         CLigne lines;
         lines.SetKeyRange(0, &key, sizeof key, nullptr, 0);
         std::vector<std::vector<double>> all;
         for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext())
-            if (lines.Rec().TypeLigne() == CLigne::kArticle)
+            if (lines.Rec().TypeLigne() == CLigne::kArticle && lines.Rec().CodeArticle() == "A")
                 all.push_back({lines.Rec().Quantite(), lines.Rec().QuantiteBase(),
                                lines.Rec().MontantNetHT()});
         return all;
+    }
+
+    // Each kit moves as A, whose counters are `a`; the components of a "Forfait" follow it
+    // two for one in sales (ordered, delivered, invoiced), those of a "Menu" leave only with an
+    // invoice (`invoiced`: all of A's exits are an invoice's), those of a made kit never move.
+    static void ExpectKits(const Counters& a, bool invoiced) {
+        const Counters sold{0, 2 * a.sorties, 2 * a.cdeClient, 0};
+        for (const Kit& kit : kKits) {
+            SCOPED_TRACE(kit.code);
+            EXPECT_EQ(Of(kit.code), a);
+            const Counters component = kit.type == 2               ? sold
+                                       : kit.type == 3 && invoiced ? Counters{0, sold.sorties, 0, 0}
+                                                                   : Counters{};
+            EXPECT_EQ(Of(kit.component), component);
+        }
     }
 
     std::string m_server;
     ArticleSociete m_societe;
     int32_t m_number = 0;
 };
-
-std::string StoreName(const ::testing::TestParamInfo<Store>& info) {
-    return info.param == Store::Sqlite ? "Sqlite" : "Postgres";
-}
 
 INSTANTIATE_TEST_SUITE_P(Stores, StockCycle, ::testing::Values(Store::Sqlite, Store::Postgres),
                          StoreName);
@@ -209,11 +260,16 @@ TEST_P(StockCycle, EveryTransferPostsTheStockOnceAndItsDeletionGivesItBack) {
         SetUp();
         std::vector<int32_t> sources;
         for (int kind : c.sources)
-            sources.push_back(Document(kind, 10, 4));
+            sources.push_back(Document(kind, 10, 4, true));
+        // The kits are carried as A is.
+        std::map<int32_t, double> partial = c.partial;
+        if (const auto a = c.partial.find(2); a != c.partial.end())
+            for (int32_t line = kFirstKitLine; line < kFirstKitLine + 3; ++line)
+                partial[line] = a->second;
         CPiece source, target;
         ASSERT_GE(source.RePos(sources[0]), 0);
         if (sources.size() == 1) {
-            ASSERT_TRUE(Carry(source, target, c.target, c.partial));
+            ASSERT_TRUE(Carry(source, target, c.target, partial));
         } else {
             OptionsRegroupement options;
             options.source = uint8_t(c.sources[0]);
@@ -227,39 +283,46 @@ TEST_P(StockCycle, EveryTransferPostsTheStockOnceAndItsDeletionGivesItBack) {
         }
         EXPECT_EQ(Of("A"), c.a);
         EXPECT_EQ(Of("B"), c.b);
+        ExpectKits(c.a, c.target == kFacture);
         const sPieceKey key = target.Key();
         ASSERT_GE(target.GetEqualPiece(key), 0);
         ASSERT_TRUE(target.DeleteOne());
         EXPECT_EQ(Of("A"), c.aDeleted);
         EXPECT_EQ(Of("B"), c.bDeleted);
+        ExpectKits(c.aDeleted, false);
     }
 }
 
 // The sales road: a quote, its order, a delivery of 6 of 10, the invoice of that delivery, a
-// credit note of the invoice, and the delivery of the rest.
+// credit note of the invoice, and the delivery of the rest; the kits as A.
 TEST_P(StockCycle, QuoteOrderPartialDeliveryInvoiceCreditNoteAndTheRest) {
     using Lines = std::vector<std::vector<double>>;
     CPiece quote, order, delivery, invoice, credit, rest;
-    ASSERT_GE(quote.RePos(Document(kDevis, 10, 4)), 0);
+    ASSERT_GE(quote.RePos(Document(kDevis, 10, 4, true)), 0);
     ASSERT_TRUE(Carry(quote, order, kCommandeClient));
-    // The order's lines: the one naming the quote, the quote's text line left out, A and B.
-    ASSERT_TRUE(Carry(order, delivery, kBonLivraison, {{3, 6}, {4, 0}}));
+    // The order's lines: the one naming the quote, the quote's text line left out, A, B and
+    // the kits.
+    ASSERT_TRUE(Carry(order, delivery, kBonLivraison, {{3, 6}, {4, 0}, {5, 6}, {6, 6}, {7, 6}}));
     EXPECT_EQ(Of("A"), (Counters{0, 6, 4, 0}));
+    ExpectKits(Of("A"), false);
     EXPECT_EQ(ItemLines(delivery.Key()), (Lines{{6, 6, 13.5}})) << "its own line: 6 at 2.25";
 
     ASSERT_TRUE(Carry(delivery, invoice, kFacture));
     EXPECT_EQ(Of("A"), (Counters{0, 6, 4, 0})) << "the invoice takes the delivery's stock over";
+    ExpectKits(Of("A"), true);
     EXPECT_EQ(ItemLines(invoice.Key()), (Lines{{6, 6, 13.5}}));
     EXPECT_DOUBLE_EQ(SalesFebruary("A"), 13.5) << "the invoice's sale in the item's statistics";
 
     ASSERT_TRUE(Carry(invoice, credit, kFacture, {}, true));
     EXPECT_EQ(Of("A"), (Counters{0, 0, 4, 0})) << "the credit note takes the goods back";
+    ExpectKits(Of("A"), true);
     EXPECT_EQ(ItemLines(credit.Key()), (Lines{{-6, -6, -13.5}}));
     EXPECT_DOUBLE_EQ(SalesFebruary("A"), 0);
 
     ASSERT_TRUE(Carry(order, rest, kBonLivraison));
     EXPECT_EQ(Of("A"), (Counters{0, 4, 0, 0}));
     EXPECT_EQ(Of("B"), (Counters{0, 4, 0, 0}));
+    ExpectKits(Of("A"), false);
 }
 
 } // namespace

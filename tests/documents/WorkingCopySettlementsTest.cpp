@@ -213,6 +213,33 @@ TEST_F(WorkingCopySettlementsTest, DepositInvoiceTakesTheCustomerAndContactBlock
             << b.debut;
 }
 
+// The deposit invoice invoices its down payment: 120 received at 20 % is 100 excluding VAT and
+// 20 of VAT, split as the payment splits it, and totalled so again when it is printed.
+TEST_F(WorkingCopySettlementsTest, DepositInvoiceCarriesItsDownPaymentsAmountAndVat) {
+    Document(kCommandeClient);
+    Paiement(120, true);
+    reglements->Paiements().Rec().SetCodeTVAAcompte(3);
+    ASSERT_GE(reglements->Paiements().Update(), 0);
+    question.answers = {true};
+    ASSERT_TRUE(Ecrit(false));
+    CPiece facture;
+    int32_t pos = facture.GetFirst();
+    while (pos >= 0 && facture.Rec().TypePiece() != kFactureAcompte)
+        pos = facture.GetNext();
+    ASSERT_GE(pos, 0);
+    const auto chiffres = [](const tx::rec::Piece& f) {
+        return std::vector<double>{f.TotalHT(),         f.BaseTVA(3),      f.MontantTVA(3),
+                                   f.TotalTVA(),        f.NetTTC(),        f.TotalPaiements(),
+                                   f.NetAPayer(),       f.RecapTVATaux(0), f.RecapTVABase(0),
+                                   f.RecapTVAMontant(0)};
+    };
+    const std::vector<double> attendus = {100, 100, 20, 20, 120, 120, 120, 20, 100, 20};
+    EXPECT_EQ(chiffres(facture.Rec()), attendus);
+    EXPECT_NE(facture.Rec().IdPaiementAcompte(), 0);
+    facture.CalcTotaux(false);
+    EXPECT_EQ(chiffres(facture.Rec()), attendus) << "totalled again from its down payment";
+}
+
 TEST_F(WorkingCopySettlementsTest, FailedInsertWritesNothing) {
     Document(kFacture);
     Paiement(30, false);

@@ -1270,6 +1270,20 @@ TEST_F(EntryTabsTest, ADepositInvoiceTakesTheAmountReceivedWithItsMethod) {
     EXPECT_EQ(script.Verify(), "");
 }
 
+// The footer shows the rate a deposit invoice made from a down payment is invoiced at.
+TEST_F(EntryTabsTest, ADepositInvoicesFooterShowsTheRateOfItsDownPayment) {
+    CPiedFactureAcompteView* footer = NewDepositInvoice();
+    ASSERT_NE(footer, nullptr);
+    Doc()->Copie().Totaux().CalcFactureAcompte(1, Rec().TauxTVA(1), 120);
+    Doc()->UpdateAllViews(nullptr, tx::entry::kHintMontants);
+    auto* base = dynamic_cast<CComboBox*>(footer->GetDlgItem(CPiedFactureAcompteView::kBaseTVA));
+    ASSERT_NE(base, nullptr);
+    ASSERT_GE(base->GetCurSel(), 0) << base->GetCount() << " rates";
+    EXPECT_EQ(base->GetItemData(base->GetCurSel()), 1u);
+    EXPECT_NE(Rec().TauxTVA(1), 0);
+    Doc()->SetModifiedFlag(FALSE);
+}
+
 TEST_F(EntryTabsTest, AStandardTextFillsAnEmptyTextAndFollowsAWrittenOne) {
     OnlyStandardText();
     const auto texteDocument = [this] { return DocumentText(); };
@@ -1487,7 +1501,7 @@ TEST_F(EntryTabsTest, TheSaveAsksWhichDownPaymentsGetADepositInvoice) {
         EXPECT_EQ(script.Verify(), "") << c.what;
         ASSERT_EQ(listed.size(), 3u) << c.what;
         EXPECT_EQ(listed[1].rfind("CHQ ", 0), 0u) << listed[1];
-        EXPECT_NE(listed[1].find(" : 2."), std::string::npos) << listed[1];
+        EXPECT_NE(listed[1].find(" : 2,00"), std::string::npos) << listed[1];
         // The unticked payments no longer ask for one.
         const std::pair<int, int> after = counts();
         EXPECT_EQ(after.first - before.first, c.invoices) << c.what;

@@ -208,6 +208,28 @@ TEST_F(ImportItems, AVariantCodeTooLongRefusesTheLineWithoutAMessageBox) {
     EXPECT_EQ(Count(tx::rec::ArtMaster::kTable), 0);
 }
 
+TEST_F(ImportItems, DatesTakeTheSpreadsheetsTwoDigitYears) {
+    // A French spreadsheet saves its dates as "30/12/26"; two-digit years read in the window
+    // that ends in 2028 ("29" is 1929), other forms stay as they were.
+    CArticle items;
+    EArticleAuxImport options;
+    const auto report = Import(items, options,
+                               "Code;Designation;DateInventaire\n"
+                               "D1;A;30/12/26\nD2;B;1/1/27\nD3;C;01.01.29\nD4;D;2027-03-05\n"
+                               "D5;E;05-03-2027\nD6;F;01/01/027\nD7;G;31/02/26\n");
+    EXPECT_EQ(report.created, 5u);
+    EXPECT_EQ(ProblemLines(report), (std::vector<size_t>{7, 8}));
+    const std::pair<const char*, sDate> expected[] = {{"D1", sDate(30, 12, 2026)},
+                                                      {"D2", sDate(1, 1, 2027)},
+                                                      {"D3", sDate(1, 1, 1929)},
+                                                      {"D4", sDate(5, 3, 2027)},
+                                                      {"D5", sDate(5, 3, 2027)}};
+    for (const auto& [code, date] : expected) {
+        ASSERT_TRUE(Read(items, code)) << code;
+        EXPECT_EQ(items.Rec().DateInventaire(), date) << code;
+    }
+}
+
 TEST_F(ImportItems, ARefusedLineLeavesNoSideRecord) {
     CArticle items;
     EArticleAuxImport options;

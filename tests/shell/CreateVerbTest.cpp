@@ -74,7 +74,7 @@ TEST(CreateVerb, TheNewDossierHoldsTheReferenceTables) {
         int64_t fewest, most;
     } tables[] = {
         {"countries", tx::rec::Pays::kTable, 240, 260},
-        {"departments", tx::rec::Depart::kTable, 101, 101},
+        {"departments", tx::rec::Depart::kTable, 102, 102},
         {"towns", tx::rec::Villes::kTable, 30000, 45000},
         {"currencies", tx::rec::Devises::kTable, 140, 180},
         {"payment methods", tx::rec::ModeRegl::kTable, 11, 11},

@@ -42,6 +42,7 @@
 #include "tables/reference/CMemos.h"
 #include "tables/reference/CPays.h"
 #include "tables/reference/CVilles.h"
+#include "tests/shell/Countries.h"
 #include "tests/shell/LinkOpener.h"
 #include "tests/shell/PreferencesAppTest.h"
 #include "tests/shell/ProgramListsTest.h"
@@ -133,6 +134,7 @@ enum : UINT {
     kCity = 26850,
     kAddressCountry = 26864,
     kBillingKind = 26727,
+    kDeliveryKind = 26733,
     kPrincipalAddress = 26680,
     kUndeliverable = 26682,
     kMapLink = 26305,
@@ -161,7 +163,11 @@ enum : UINT {
     kRibBranch = 26716,
     kRibAccount = 26717,
     kRibKey = 26718,
+    kNational = 26719,
     kEuropean = 26983,
+    kInternational = 26720,
+    kExcludingTax = 25582,
+    kIncludingTax = 25583,
     kVatNumber = 26800,
     kBirthDay = 26693,
     kBirthMonth = 26694,
@@ -225,7 +231,7 @@ TEST_F(CustomerCardTest, ANewCustomerIsSavedWithItsContactsAddressesAndBankAndOp
     EXPECT_EQ(Save(*card), "");
     EXPECT_FALSE(card->IsModified());
 
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     const Client stored = Stored(customers, "C0200");
     ASSERT_EQ(std::string(stored.sCliCode()), "C0200");
     EXPECT_EQ(std::string(stored.sCliRaisonSoc()), "Quincaillerie Neuve");
@@ -285,7 +291,7 @@ TEST_F(CustomerCardTest, APostalCodeGivesItsTownToANewCustomersAddresses) {
     towns.Rec().SetCodePostal("69002");
     towns.Rec().SetVille("Lyon");
     ASSERT_GE(towns.Insert(), 0);
-    GDataTable representatives(int(tx::rec::Representant::kTable));
+    GDataTable representatives{int(tx::rec::Representant::kTable)};
     representatives.InitBuffer();
     tx::rec::Representant(representatives.GetBuffer()).SetCodeRepresentant("RLY");
     ASSERT_GE(representatives.Insert(), 0);
@@ -309,7 +315,7 @@ TEST_F(CustomerCardTest, APostalCodeGivesItsTownToANewCustomersAddresses) {
               "Lyon");
     EXPECT_EQ(Save(*card), "");
 
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     const Client stored = Stored(customers, "C0300");
     const struct {
         const char* kind;
@@ -327,6 +333,118 @@ TEST_F(CustomerCardTest, APostalCodeGivesItsTownToANewCustomersAddresses) {
         EXPECT_EQ(address.country, country) << address.kind;
     }
     EXPECT_EQ(std::string(stored.CodeRepresentant()), "RLY");
+}
+
+// A new customer abroad: a postcode of a country whose towns the dossier lacks is kept as typed
+// without opening an empty list, and the delivery address takes the whole billing address,
+// street, postcode, town and country, whether the delivery kind is looked at before the save or
+// not; the order and the invoice then take that address.
+TEST_F(CustomerCardTest, AForeignCustomersDeliveryAddressIsItsWholeBillingAddress) {
+    const int16_t germany = tx::test::AddCountry("ALLEMAGNE", "DE");
+    ASSERT_GE(germany, 0);
+    CPays().LoadListePays();
+    for (const bool lookedAt : {false, true}) {
+        SCOPED_TRACE(lookedAt);
+        const char* code = lookedAt ? "DE002" : "DE001";
+        CClientView* card = NewCustomerCard();
+        ASSERT_NE(card, nullptr);
+        TypeHeader(*card, kCustomerCode, code);
+        TypeHeader(*card, kCustomerName, "Stoffhaus M\xC3\xBCller");
+        Type(*card, CClientView::kAddresses, kAddressText, "Hauptstra\303\237e 12");
+        auto* countries = qobject_cast<QComboBox*>(
+            Control(*card, CClientView::kAddresses, kAddressCountry)->GetWidget());
+        ASSERT_NE(countries, nullptr);
+        const int german = countries->findData(germany);
+        ASSERT_GE(german, 0);
+        countries->setCurrentIndex(german);
+        emit countries->activated(german);
+        Type(*card, CClientView::kAddresses, kBillingPostal, "10115");
+        Control(*card, CClientView::kAddresses, kCity)->GetWidget()->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(m_app->GetMainFrame()->MDIGetActive(), card->GetParentFrame())
+            << "no list of towns";
+        EXPECT_EQ(Text(Control(*card, CClientView::kAddresses, kBillingPostal)), "10115");
+        Type(*card, CClientView::kAddresses, kCity, "Berlin");
+        if (lookedAt) {
+            Click(Control(*card, CClientView::kAddresses, kDeliveryKind));
+            CWnd* page = card->GetPage(CClientView::kAddresses);
+            EXPECT_EQ(Text(page->GetDlgItem(kAddressText)), "Hauptstra\337e 12");
+            EXPECT_EQ(Text(page->GetDlgItem(26859)), "10115");
+            EXPECT_EQ(Text(page->GetDlgItem(kCity)), "Berlin");
+            EXPECT_EQ(countries->currentData().toInt(), germany);
+        }
+        EXPECT_EQ(Save(*card), "");
+        GDataTable customers(int(Client::kTable));
+        const Client stored = Stored(customers, code);
+        EXPECT_EQ(std::string(stored.AdresseLiv()), "Hauptstra\337e 12");
+        EXPECT_EQ(std::string(stored.CodePostalLiv()), "10115");
+        EXPECT_EQ(std::string(stored.VilleLiv()), "Berlin");
+        EXPECT_EQ(stored.PaysLiv(), germany);
+        EXPECT_EQ(stored.PaysFact(), germany);
+        card->GetParentFrame()->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+    }
+}
+
+// "Nouveau" on a card that shows its delivery address starts the new customer on its billing
+// address, empty and in the company's country: what is typed there is the billing address.
+TEST_F(CustomerCardTest, ANewCustomerFromACardShowingItsDeliveryAddressStartsOnItsBillingOne) {
+    StoreCustomer("C0300", "Verrerie du Lac", [](Client c) {
+        c.SetAdresseFact("3 quai Perrache");
+        c.SetAdresseLiv("9 rue du Dock");
+    });
+    CClientView* card = CustomerCard("C0300");
+    ASSERT_NE(card, nullptr);
+    Click(Control(*card, CClientView::kAddresses, kDeliveryKind));
+    card->SendMessage(WM_COMMAND, ID_CARD_NEW);
+    QApplication::processEvents();
+    CWnd* page = card->GetPage(CClientView::kAddresses);
+    const auto checked = [page](UINT id) {
+        return qobject_cast<QAbstractButton*>(page->GetDlgItem(int(id))->GetWidget())->isChecked();
+    };
+    EXPECT_TRUE(checked(kBillingKind));
+    EXPECT_FALSE(checked(kDeliveryKind));
+    EXPECT_EQ(Text(page->GetDlgItem(kAddressText)), "");
+    TypeHeader(*card, kCustomerCode, "C0301");
+    TypeHeader(*card, kCustomerName, "Verrerie Neuve");
+    Type(*card, CClientView::kAddresses, kAddressText, "1 rue Neuve");
+    EXPECT_EQ(Save(*card), "");
+    GDataTable customers(int(Client::kTable));
+    const Client stored = Stored(customers, "C0301");
+    EXPECT_EQ(std::string(stored.AdresseFact()), "1 rue Neuve");
+    EXPECT_EQ(stored.PaysFact(), tx::parties::CompanyCountry());
+    EXPECT_EQ(std::string(stored.AdresseLiv()), "1 rue Neuve") << "the first address serves both";
+}
+
+// The VAT regime and the basis of the discounts are two choices of their own: choosing one
+// leaves the other as it is, and both are shown again when the card reopens.
+TEST_F(CustomerCardTest, TheVatRegimeAndTheDiscountBasisAreChosenApart) {
+    StoreCustomer("C0300", "Verrerie du Lac", [](Client c) { c.SetRegimeTaxe(2); });
+    CClientView* card = CustomerCard("C0300");
+    ASSERT_NE(card, nullptr);
+    const auto checked = [&](CClientView& on, UINT id) {
+        return qobject_cast<QAbstractButton*>(Control(on, CClientView::kSales, id)->GetWidget())
+            ->isChecked();
+    };
+    EXPECT_TRUE(checked(*card, kInternational));
+    EXPECT_TRUE(checked(*card, kExcludingTax));
+    Click(Control(*card, CClientView::kSales, kIncludingTax));
+    EXPECT_TRUE(checked(*card, kInternational));
+    Click(Control(*card, CClientView::kSales, kEuropean));
+    EXPECT_TRUE(checked(*card, kIncludingTax));
+    EXPECT_FALSE(checked(*card, kInternational));
+    EXPECT_EQ(Save(*card), "");
+    GDataTable customers(int(Client::kTable));
+    const Client stored = Stored(customers, "C0300");
+    EXPECT_EQ(stored.RegimeTaxe(), 1);
+    EXPECT_EQ(stored.FactureTTC(), 1);
+    card->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    CClientView* again = CustomerCard("C0300");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(checked(*again, kEuropean));
+    EXPECT_FALSE(checked(*again, kNational));
+    EXPECT_TRUE(checked(*again, kIncludingTax));
 }
 
 // The keyboard goes through the address zone as it is laid out, on the addresses page and on a
@@ -417,7 +535,7 @@ TEST_F(CustomerCardTest, ACustomerWithoutAddressRowsKeepsItsAddressThroughASave)
     EXPECT_EQ(Save(*card), "");
     EXPECT_FALSE(card->IsModified());
 
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     const Client stored = Stored(customers, "C0400");
     EXPECT_EQ(std::string(stored.AdresseFact()), "7 impasse des Artisans");
     EXPECT_EQ(std::string(stored.CodePostalFact()), "42000");
@@ -639,7 +757,7 @@ TEST_F(CustomerCardTest, WrongBankKeysABadBirthdayAndAMissingCodeAreRefused) {
     CClientView* card = CustomerCard("C0002");
     ASSERT_NE(card, nullptr);
     auto storedIban = [] {
-        GDataTable customers(int(Client::kTable));
+        GDataTable customers{int(Client::kTable)};
         Stored(customers, "C0002");
         return std::string(IBANText(tx::parties::SlotIBAN(customers.GetBuffer(), 0)).c_str());
     };
@@ -699,7 +817,7 @@ TEST_F(CustomerCardTest, WrongBankKeysABadBirthdayAndAMissingCodeAreRefused) {
 // the page only for a method of one line; ten-day terms fall due on no day of the month; the
 // signature date of a mandate is entered only with its reference.
 TEST_F(CustomerCardTest, APaymentMethodGivesItsTermsAndAMandateNeedsItsReference) {
-    GDataTable methods(int(tx::rec::ModeRegl::kTable));
+    GDataTable methods{int(tx::rec::ModeRegl::kTable)};
     for (auto [code, lines] : {std::pair{"UNE", 1}, std::pair{"DEUX", 2}}) {
         methods.InitBuffer();
         tx::rec::ModeRegl method(methods.GetBuffer());
@@ -739,7 +857,7 @@ TEST_F(CustomerCardTest, APaymentMethodGivesItsTermsAndAMandateNeedsItsReference
     emit qobject_cast<QComboBox*>(sequence->GetWidget())->activated(2);
     EXPECT_EQ(Save(*card), "");
 
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     const Client stored = Stored(customers, "C0002");
     EXPECT_EQ(std::string(stored.ModeReglementCond()), "UNE");
     EXPECT_EQ(stored.EcheanceJours(0), 30);
@@ -764,7 +882,7 @@ TEST_F(CustomerCardTest, TheNotesPageKeepsTheCustomersMemo) {
     EXPECT_EQ(Save(*card), "");
     EXPECT_TRUE(hasMemo());
     {
-        GDataTable customers(int(Client::kTable));
+        GDataTable customers{int(Client::kTable)};
         EXPECT_EQ(std::string(Stored(customers, "C0002").LienExterne()),
                   "https://exemple.fr/fiche");
     }
@@ -1090,7 +1208,7 @@ TEST_F(CustomerCardTest, AnAppointmentIsMadeWithTheChosenContactOfAStoredCustome
 // A family chosen on the card makes the customer's account from its root; when the user says so
 // it also gives the customer its settings, and its periodic invoices once the customer is saved.
 TEST_F(CustomerCardTest, AFamilyChosenGivesItsSettingsAndPeriodicInvoicesWhenAccepted) {
-    GDataTable families(int(tx::rec::FamCli::kTable));
+    GDataTable families{int(tx::rec::FamCli::kTable)};
     families.InitBuffer();
     tx::rec::FamCli family(families.GetBuffer());
     family.SetCodeFam("FGRO");
@@ -1130,7 +1248,7 @@ TEST_F(CustomerCardTest, AFamilyChosenGivesItsSettingsAndPeriodicInvoicesWhenAcc
         EXPECT_EQ(Text(Control(*card, CClientView::kAccounting, kAccountNumber)), c.account);
         EXPECT_EQ(Save(*card), "");
 
-        GDataTable customers(int(Client::kTable));
+        GDataTable customers{int(Client::kTable)};
         const Client stored = Stored(customers, c.code);
         ASSERT_EQ(std::string(stored.sCliCode()), c.code);
         EXPECT_EQ(std::string(stored.CodeFamille()), "FGRO");
@@ -1158,7 +1276,7 @@ TEST_F(CustomerCardTest, TheAccountFollowsTheCodeAndABadOneIsRefused) {
     EXPECT_EQ(card->GetSheet()->GetActivePage(), card->GetPage(CClientView::kAccounting));
     Type(*card, CClientView::kAccounting, kAccountNumber, "411-C/2");
     EXPECT_EQ(Save(*card), "");
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     const Client stored = Stored(customers, "C0002");
     EXPECT_EQ(std::string(stored.CompteComptable()), "4110C02");
     EDate today;
@@ -1251,7 +1369,7 @@ TEST_F(CustomerCardTest, TheSalesPageChoosesItsCodesAndOpensTheirCards) {
     Click(Control(*card, CClientView::kSales, 25582));
     EXPECT_TRUE(Control(*card, CClientView::kSales, 26738)->IsWindowEnabled()) << "HT";
     EXPECT_EQ(Save(*card), "");
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     const Client stored = Stored(customers, "C0002");
     EXPECT_EQ(std::string(stored.CodeRepresentant()), "RPV");
     EXPECT_EQ(std::string(stored.CodeFraisPort()), "PORT");
@@ -1325,7 +1443,7 @@ TEST_F(CustomerCardTest, TheDunningTypeWarnsWhenTheCustomerCannotBeReached) {
     }
     choose(25448, 3);
     EXPECT_EQ(Save(*card), "");
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     EXPECT_EQ(Stored(customers, "CWARN").ModeContact(), 2);
     EXPECT_EQ(Stored(customers, "CWARN").NiveauRisque(), 3);
     // The fax flag follows the dunning type.
@@ -1381,7 +1499,7 @@ TEST_F(CustomerCardTest, TheMiscellaneousPageShowsTheStatusesAndOpensTheLastInvo
     EXPECT_EQ(Save(*card), "");
     EXPECT_EQ(Text(Control(*card, CClientView::kMiscellaneous, 25703)),
               invoiced.DateToString(229).c_str());
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     for (const auto& c : checks)
         EXPECT_EQ(Stored(customers, "CLAST").Data()[c.offset], 1) << c.check;
     tx::parties::SetPieceOpener(nullptr);
@@ -1443,7 +1561,7 @@ TEST_F(CustomerCardTest, TheMiscellaneousPageKeepsTheActivityCodeAndTheWebAccoun
     }
     Click(Control(*card, CClientView::kMiscellaneous, kWebAccount));
     EXPECT_EQ(Save(*card), "");
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     EXPECT_EQ(std::string(Stored(customers, "CNAF").CodeNAF()), "9801A");
     EXPECT_EQ(Stored(customers, "CNAF").ClientEnCompte(), 1);
 
@@ -1523,7 +1641,7 @@ TEST_F(CustomerCardPreferencesTest, ThePartiesPageGivesNewCustomersTheirCodeAndS
         EXPECT_FALSE(shownAccount->GetWidget()->isHidden());
         TypeHeader(*card, kCustomerName, c.name);
         EXPECT_EQ(Save(*card), "");
-        GDataTable customers(int(Client::kTable));
+        GDataTable customers{int(Client::kTable)};
         const Client stored = Stored(customers, c.code);
         EXPECT_EQ(std::string(stored.sCliRaisonSoc()), c.name);
         EXPECT_EQ(std::string(stored.CompteComptable()), std::string("41") + c.code);

@@ -60,6 +60,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -71,6 +72,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 namespace {
@@ -299,8 +301,8 @@ TEST_F(ItemCardTest, ANewItemsPricesFollowItsPurchasePriceAndAreKept) {
 }
 
 // Saves the card may not make: each refused with the program's message, and nothing is written.
-// Tab goes through the head in the order the item is typed, and through the prices page as it is
-// laid out: its purchase price, made in place of the template's field, takes that field's turn.
+// Tab goes through the head and through the prices page as they are laid out: the fields made in
+// place of the template's take their turns.
 TEST_F(ItemCardTest, TabGoesThroughTheHeadAndThePricesAsTheyAreLaidOut) {
     CArticleView* card = Card(nullptr);
     ASSERT_NE(card, nullptr);
@@ -311,8 +313,8 @@ TEST_F(ItemCardTest, TabGoesThroughTheHeadAndThePricesAsTheyAreLaidOut) {
         CWnd& form;
         std::vector<UINT> order;
     } cases[] = {
-        // The code, the family and the designation are typed in one go, the collection after.
-        {*card, {kItemCode, kFamily, kDesignation, kCollection, kInitialQuantity}},
+        // The code, the family and the collection on the first row, then the designation.
+        {*card, {kItemCode, kFamily, kCollection, kDesignation, kInitialQuantity}},
         {prices, {kPurchaseButton, UINT(prices.PurchasePrice().GetDlgCtrlID()), kApproachButton}},
     };
     for (const auto& c : cases) {
@@ -325,6 +327,26 @@ TEST_F(ItemCardTest, TabGoesThroughTheHeadAndThePricesAsTheyAreLaidOut) {
                 << "field " << i << ", id " << c.order[i];
         }
     }
+}
+
+// A stored item's stock figures are headed by their whole captions, each on the lines its
+// place gives it: the customer orders and the supplier orders are told apart.
+TEST_F(ItemCardTest, TheStockFiguresShowTheirWholeCaptions) {
+    CArticleView* card = Card("QUINC001");
+    ASSERT_NE(card, nullptr);
+    QApplication::processEvents();
+    std::set<std::string> captions;
+    for (UINT id : {25441u, 25435u, 25436u, 25437u, 25438u, 25439u, 25440u, 25474u}) {
+        auto* label = qobject_cast<QLabel*>(card->GetDlgItem(int(id))->GetWidget());
+        ASSERT_NE(label, nullptr) << id;
+        EXPECT_TRUE(label->isVisible()) << id;
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(
+            room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+        EXPECT_LE(needed.height(), room.height()) << label->text().toStdString();
+        captions.insert(label->text().simplified().toStdString());
+    }
+    EXPECT_TRUE(captions.count("Commandes Client") && captions.count("Commandes Fournisseur"));
 }
 
 TEST_F(ItemCardTest, AnEmptyOrTakenCodeIsRefusedAndNothingIsWritten) {
@@ -670,6 +692,57 @@ TEST_F(ItemCardTest, AKitsKindFollowsItsLines) {
     EXPECT_EQ(lines.GetRowCount(), 0);
     EXPECT_EQ(item.TypeArticle(), 0);
     EXPECT_TRUE(card->IsModified());
+}
+
+// "Forfait" and "Recalcul" clicked while a line is still being typed reprice every line, the
+// typed one included, and never change a line's item or quantity: each component is stored as
+// entered.
+TEST_F(ItemCardTest, RepricingAKitWhileALineIsTypedKeepsEachComponent) {
+    CArticleView* card = Card(nullptr);
+    ASSERT_NE(card, nullptr);
+    Enter(Head(*card, kItemCode), "KIT01");
+    Enter(Head(*card, kDesignation), "Kit couture");
+    CArtComposants& page = *card->ComponentsPage();
+    EGrid& lines = GridOf(*card, page);
+    EXPECT_TRUE(AddLine(
+        lines, {{CArtComposants::kColComponent, "QUINC001"}, {CArtComposants::kColQuantity, "2"}}));
+    ASSERT_TRUE(lines.OnInsert(-1));
+    lines.SetCellText(CArtComposants::kColComponent, "QUINC002");
+    lines.SetCellText(CArtComposants::kColQuantity, "3");
+    Click(page, CArtComposants::kForfait);
+    EXPECT_EQ(Article(card->Record()).TypeArticle(), 2);
+    EXPECT_NEAR(Article(card->Record()).PxVenteHT(0), 2 * 1.92 + 3 * 4.08, 1e-9);
+    using Strings = std::vector<std::string>;
+    auto shown = [&lines] {
+        Strings rows;
+        for (int row = 0; row < lines.GetRowCount(); ++row)
+            rows.push_back(std::string(lines.GetCellText(row, CArtComposants::kColComponent)) +
+                           " x" +
+                           std::string(lines.GetCellText(row, CArtComposants::kColQuantity)));
+        return rows;
+    };
+    EXPECT_EQ(shown(), (Strings{"QUINC001 x2,00", "QUINC002 x3,00"}));
+
+    ASSERT_TRUE(lines.SetFocusLine(0));
+    lines.SetCellText(CArtComposants::kColQuantity, "4");
+    {
+        ModalScript script;
+        script.ExpectDialog(4010, [](CWnd& dialog) {
+            dialog.GetDlgItem(25325)->SendMessage(BM_SETCHECK, 1);
+            return IDOK;
+        });
+        Click(page, CArtComposants::kRecalcul);
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_NEAR(Article(card->Record()).PxVenteHT(0), 4 * 1.92 + 3 * 4.08, 1e-9);
+    EXPECT_EQ(shown(), (Strings{"QUINC001 x4,00", "QUINC002 x3,00"}));
+    Save(*card);
+    EXPECT_EQ(StoredRows<CComposant>("KIT01",
+                                     [](CComposant& t) {
+                                         return std::string(t.Rec().CodeArticle()) + " x" +
+                                                std::to_string(int(t.Rec().Quantite()));
+                                     }),
+              (Strings{"QUINC001 x4", "QUINC002 x3"}));
 }
 
 // The accounts page edits the sales accounts, then, switched to purchases, the purchase ones

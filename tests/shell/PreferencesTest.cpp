@@ -238,7 +238,7 @@ TEST_F(PreferencesTest, ACounterBelowTheLastInvoiceIsRefusedAndCancelGivesTheRec
     last.type = 23;
     std::memcpy(last.prefixe, InvoiceCounter(company).prefixe, 3);
     last.numero = InvoiceCounter(company).numero + 5;
-    GDataTable invoices(int(tx::rec::Piece::kTable));
+    GDataTable invoices{int(tx::rec::Piece::kTable)};
     invoices.InitBuffer();
     tx::rec::Piece invoice(invoices.GetBuffer());
     invoice.SetTypePiece(uint8_t(last.type));
@@ -1056,11 +1056,11 @@ TEST_F(PreferencesTest, TheRatesSheetChecksTheAccountsOfTheRatesInUseOnly) {
 }
 
 TEST_F(PreferencesTest, TheRatesSheetWritesNothingWhileAnotherStationWorksOnTheDossier) {
-    CConnexions other;
-    other.InitBuffer();
-    other.Rec().SetCodeUtilisateur("AUTRE");
-    other.Rec().SetNomPoste("AUTRE-POSTE");
-    ASSERT_GE(other.Insert(), 0);
+    // Another workstation registers as its program does (it runs as long as this one).
+    const auto ownName = CConnexions::NomOrdinateur;
+    CConnexions::NomOrdinateur = [] { return std::string("AUTRE-POSTE"); };
+    ASSERT_GE(CConnexions().RegisterConnexion(), 0);
+    CConnexions::NomOrdinateur = ownName;
     EXPECT_EQ(OpenRatesSheet([](CTauxTVATPF& sheet) {
                   CTauxTVA& tva = sheet.TvaPage();
                   sheet.SetActivePage(&tva);

@@ -8,6 +8,7 @@
 #include "cards/parties/BanqueView.h"
 #include "cards/parties/ClientView.h"
 #include "cards/parties/FamilyCards.h"
+#include "cards/parties/ReferenceCard.h"
 #include "cards/parties/SepaOptionsDlg.h"
 #include "cards/parties/TermsCards.h"
 #include "dictionary/rec/Adresses.h"
@@ -169,7 +170,7 @@ TEST_F(ReferenceCardsTest, AWrongRibKeyIsAskedAboutAndABankWithoutCodeIsRefused)
     EXPECT_LT(PositionOf(Banque::kTable, "BQ8", 7), 0);
     EXPECT_EQ(Save(*card, {{IDNO, "Clef R.I.B. inexacte"}}), "");
     EXPECT_FALSE(card->IsModified());
-    GDataTable banks(int(Banque::kTable));
+    GDataTable banks{int(Banque::kTable)};
     EXPECT_EQ(std::string(StoredBank(banks, "BQ8").IBANCompte()), "30006000011234567890100");
 }
 
@@ -217,7 +218,7 @@ TEST_F(ReferenceCardsTest, SepaOptionsOfABankPreviewTheirTemplatesAndAreSaved) {
     EXPECT_TRUE(card->IsModified());
     EXPECT_EQ(Save(*card), "");
 
-    GDataTable banks(int(Banque::kTable));
+    GDataTable banks{int(Banque::kTable)};
     const Banque stored = StoredBank(banks, "BQ7");
     EXPECT_EQ(std::string(stored.OptionSepa(0)), "VIR$A$J$X.xml");
     EXPECT_EQ(std::string(stored.OptionSepa(1)), "$J-$J-$P");
@@ -249,7 +250,7 @@ TEST_F(ReferenceCardsTest, TermsAndLevyScalesAreSavedAndAskTheirRight) {
     Type(term->GetDlgItem(kTermLabel), "Express");
     Type(term->GetDlgItem(kFlatRate), "12,5");
     EXPECT_EQ(Save(*term), "");
-    GDataTable terms(int(tx::rec::CondLiv::kTable));
+    GDataTable terms{int(tx::rec::CondLiv::kTable)};
     ASSERT_GE(terms.GetEqual(0, "EXP\0\0", 5), 0);
     EXPECT_DOUBLE_EQ(tx::rec::CondLiv(terms.GetBuffer()).ForfaitFraisAccessoires(), 12.5);
     EXPECT_TRUE(qobject_cast<QLineEdit*>(term->GetDlgItem(kTermCode)->GetWidget())->isReadOnly());
@@ -268,7 +269,7 @@ TEST_F(ReferenceCardsTest, TermsAndLevyScalesAreSavedAndAskTheirRight) {
     QApplication::processEvents();
     Type(scale->GetDlgItem(kLevyAmount), "3");
     EXPECT_EQ(Save(*scale), "");
-    GDataTable scales(int(tx::rec::BaremeEcoMobilier::kTable));
+    GDataTable scales{int(tx::rec::BaremeEcoMobilier::kTable)};
     ASSERT_GE(scales.GetEqual(1, "B7\0\0", 4), 0);
     EXPECT_EQ(tx::rec::BaremeEcoMobilier(scales.GetBuffer()).Organisme(), 1);
     scale->GetParentFrame()->SendMessage(WM_CLOSE);
@@ -290,7 +291,7 @@ TEST_F(ReferenceCardsTest, TermsAndLevyScalesAreSavedAndAskTheirRight) {
 TEST_F(ReferenceCardsTest, ADealIsSavedWithANewStateAndItsClosingDateChecked) {
     CAffaireView* deal = NewCard<CAffaireView>(20215, tx::rec::Affaire::kTable);
     ASSERT_NE(deal, nullptr);
-    GDataTable states(int(tx::rec::EtatAffaire::kTable));
+    GDataTable states{int(tx::rec::EtatAffaire::kTable)};
     EXPECT_EQ(states.GetNbDatas(true), 3);
     EXPECT_EQ(Text(deal->GetDlgItem(kState)), "Aucun");
     Type(deal->GetDlgItem(kDealCode), "AF1");
@@ -304,7 +305,7 @@ TEST_F(ReferenceCardsTest, ADealIsSavedWithANewStateAndItsClosingDateChecked) {
     EXPECT_EQ(Save(*deal), "");
     EXPECT_FALSE(deal->IsModified());
 
-    GDataTable deals(int(tx::rec::Affaire::kTable));
+    GDataTable deals{int(tx::rec::Affaire::kTable)};
     ASSERT_GE(deals.GetEqual(0, "AF1\0\0\0", 7), 0);
     const int16_t state = tx::rec::Affaire(deals.GetBuffer()).NumEtatAffaire();
     ASSERT_NE(state, 0);
@@ -316,7 +317,7 @@ TEST_F(ReferenceCardsTest, ADealIsSavedWithANewStateAndItsClosingDateChecked) {
 // A new address needs its owner's code; switching it to a supplier empties the code and names
 // the two kinds for a supplier; the kind chosen is stored at save.
 TEST_F(ReferenceCardsTest, ASupplierAddressIsSavedWithItsKind) {
-    GDataTable suppliers(int(tx::rec::Fourn::kTable));
+    GDataTable suppliers{int(tx::rec::Fourn::kTable)};
     ASSERT_GE(suppliers.GetFirst(), 0);
     const std::string supplier(tx::rec::Fourn(suppliers.GetBuffer()).sFrnCode());
     CAdresseView* card = NewCard<CAdresseView>(20468, tx::rec::Adresses::kTable);
@@ -350,6 +351,51 @@ TEST_F(ReferenceCardsTest, ASupplierAddressIsSavedWithItsKind) {
     EXPECT_TRUE(found);
     EXPECT_FALSE(card->GetDlgItem(kCustomerOwner)->IsWindowEnabled())
         << "a stored address keeps its owner";
+}
+
+// A postcode of the towns, typed on the bank card and on the address card and left, is kept as
+// typed and brings its town and the town's country, without opening the towns' list: a new
+// bank is sought in the company's country.
+TEST_F(ReferenceCardsTest, APostcodeTypedBringsItsTownOnTheBankAndAddressCards) {
+    const int16_t france = tx::parties::CompanyCountry();
+    ASSERT_TRUE(tx::test::AddTown(france, "13099", "Marseille Essai"));
+    const auto leave = [this](CWnd* postal, CWnd* city, CFichiersView& card) {
+        Type(postal, "13099");
+        city->GetWidget()->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(m_app->GetMainFrame()->MDIGetActive(), card.GetParentFrame())
+            << "no list to choose from";
+        EXPECT_EQ(Text(postal), "13099");
+        EXPECT_EQ(Text(city), "Marseille Essai");
+    };
+
+    CBanqueView* bank = NewCard<CBanqueView>(5601, Banque::kTable);
+    ASSERT_NE(bank, nullptr);
+    Type(bank->GetDlgItem(kBankCode), "BQM");
+    leave(Page(*bank, CBanqueView::kAddress, 26954), Page(*bank, CBanqueView::kAddress, 26955),
+          *bank);
+    EXPECT_EQ(Save(*bank), "");
+    GDataTable banks(int(Banque::kTable));
+    const Banque stored = StoredBank(banks, "BQM");
+    EXPECT_EQ(std::string(stored.CodePostalBanque()), "13099");
+    EXPECT_EQ(std::string(stored.Ville()), "Marseille Essai");
+    EXPECT_EQ(stored.Pays(), france);
+
+    CAdresseView* address = NewCard<CAdresseView>(20468, tx::rec::Adresses::kTable);
+    ASSERT_NE(address, nullptr);
+    Type(address->GetDlgItem(kOwnerCode), "C0002");
+    Type(address->GetDlgItem(kAddressText), "Quai du Port");
+    leave(address->GetDlgItem(26858), address->GetDlgItem(26850), *address);
+    EXPECT_EQ(Save(*address), "");
+    CAdresses addresses;
+    bool found = false;
+    for (int32_t pos = addresses.GetFirst(); pos >= 0; pos = addresses.GetNext())
+        if (const tx::rec::Adresses a(addresses.GetBuffer()); a.Adresse() == "Quai du Port") {
+            found = true;
+            EXPECT_EQ(std::string(a.CodePostal()), "13099");
+            EXPECT_EQ(std::string(a.Ville()), "Marseille Essai");
+        }
+    EXPECT_TRUE(found);
 }
 
 // The program with its prints, as it starts; what they leave installed is taken back, so that
@@ -392,7 +438,7 @@ TEST_F(CustomerCardPrintsTest, APrintModelChosenForQuotesIsTheCustomers) {
     const uint64_t chosen = quotes->GetSelectedMUID();
     ASSERT_NE(chosen, 0u);
     EXPECT_EQ(Save(*card), "");
-    GDataTable customers(int(tx::rec::Client::kTable));
+    GDataTable customers{int(tx::rec::Client::kTable)};
     char key[11] = "C0002";
     ASSERT_GE(customers.GetEqual(0, key, sizeof key), 0);
     uint64_t stored = 0;
@@ -406,12 +452,12 @@ TEST_F(CustomerCardPrintsTest, APrintModelChosenForQuotesIsTheCustomers) {
 // customer's invoice model (not its delivery-note one) and copies.
 TEST_F(CustomerCardPrintsTest, AFamilysInvoiceModelBecomesItsCustomersInvoiceModel) {
     constexpr UINT kFamilyInvoiceModel = 26243, kFamilyCopies = 25508, kModelsChoice = 27578;
-    GDataTable families(int(tx::rec::FamCli::kTable));
+    GDataTable families{int(tx::rec::FamCli::kTable)};
     families.InitBuffer();
     tx::rec::FamCli(families.GetBuffer()).SetCodeFam("FAMM");
     tx::rec::FamCli(families.GetBuffer()).SetRacineCompte("411");
     ASSERT_GE(families.Insert(), 0);
-    GDataTable customers(int(tx::rec::Client::kTable));
+    GDataTable customers{int(tx::rec::Client::kTable)};
     customers.InitBuffer();
     tx::rec::Client(customers.GetBuffer()).SetsCliCode("FMM1");
     tx::rec::Client(customers.GetBuffer()).SetCodeFamille("FAMM");

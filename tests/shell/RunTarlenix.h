@@ -24,9 +24,14 @@ struct Outcome {
     std::string output;
 };
 
+// A variable of the program's environment; an empty value removes it.
+struct Variable {
+    std::string name, value;
+};
+
 // Runs the program with `args` in `cwd`, its home in `home`; its exit code and what it printed.
 inline Outcome Tarlenix(const std::vector<std::string>& args, const std::string& cwd,
-                        const std::string& home) {
+                        const std::string& home, const std::vector<Variable>& environment = {}) {
     const std::string out = home + "/output.txt";
     std::fflush(nullptr);
     const pid_t pid = fork();
@@ -37,6 +42,8 @@ inline Outcome Tarlenix(const std::vector<std::string>& args, const std::string&
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+        for (const Variable& v : environment)
+            v.value.empty() ? unsetenv(v.name.c_str()) : setenv(v.name.c_str(), v.value.c_str(), 1);
         std::vector<char*> argv{const_cast<char*>(TX_TARLENIX)};
         for (const std::string& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));

@@ -117,7 +117,8 @@ TEST_F(Composant, EditedComponentIsRescaledAndWritten) {
     EXPECT_EQ(c.Rec().CodeArticle(), "P1");
     EXPECT_DOUBLE_EQ(c.Rec().PctPrix(0), 40.0 / 70 * 100);
     ASSERT_GE(c.GetNext(), 0);
-    EXPECT_DOUBLE_EQ(c.Rec().PctPrix(0), 60); // only the edited component is written
+    // The other component keeps its amount, now a share of the new price.
+    EXPECT_DOUBLE_EQ(c.Rec().PctPrix(0), 30.0 / 70 * 100);
 }
 
 } // namespace

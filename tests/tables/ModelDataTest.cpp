@@ -54,7 +54,8 @@ TEST(ModelDataFiles, HoldEveryReferenceTable) {
         size_t fewest, most;
     } cases[] = {
         {"countries", tx::rec::Pays::kTable, 240, 260},
-        {"departments: 96 in metropolitan France, 5 overseas", tx::rec::Depart::kTable, 101, 101},
+        {"departments: 96 in metropolitan France, 5 overseas, Saint-Pierre-et-Miquelon",
+         tx::rec::Depart::kTable, 102, 102},
         {"postal codes and towns", tx::rec::Villes::kTable, 30000, 45000},
         {"currencies in use", tx::rec::Devises::kTable, 140, 180},
         {"payment methods, one of each kind", tx::rec::ModeRegl::kTable, 11, 11},
@@ -79,6 +80,10 @@ TEST(ModelDataFiles, CountriesCarryTheirIsoCodeAndTheIntraEuMark) {
     EXPECT_EQ(byCode["FR"].numero, kFranceNumber);
     EXPECT_STREQ(byCode["DE"].nom.c_str(), "ALLEMAGNE");
     EXPECT_STREQ(byCode["US"].nom.c_str(), "\xC9TATS-UNIS") << "French name, upper case";
+    // Where iso-codes has no French for the usual name, CLDR's French name.
+    EXPECT_STREQ(byCode["SY"].nom.c_str(), "SYRIE");
+    EXPECT_STREQ(byCode["TR"].nom.c_str(), "TURQUIE");
+    EXPECT_STREQ(byCode["CI"].nom.c_str(), "C\xD4TE D'IVOIRE");
     EXPECT_EQ(members.size(), 27u);
     for (const char* member : {"FR", "DE", "BE", "IT", "ES", "IE", "HR"})
         EXPECT_EQ(members.count(member), 1u) << member;
@@ -95,6 +100,16 @@ TEST(ModelDataFiles, CurrenciesHoldTheEuroWithItsSymbol) {
     EXPECT_STREQ(byCode["EUR"].symbole.c_str(), "\x80");
     EXPECT_STREQ(byCode["CHF"].libelle.c_str(), "Franc suisse");
     EXPECT_EQ(byCode.count("XAU"), 0u) << "gold is no currency a document is made in";
+    // The words of an amount in the currency: its unit's plural and singular, and its cents.
+    std::map<std::string, std::pair<std::string, std::string>> words;
+    for (auto& record : ModelRecords(tx::rec::Devises::kTable)) {
+        const tx::rec::Devises currency(record.data());
+        words[std::string(currency.Code())] = {std::string(currency.NomUnite()),
+                                               std::string(currency.NomSousUnite())};
+    }
+    EXPECT_EQ(words["CHF"], std::make_pair(std::string("francs suisses,franc suisse"),
+                                           std::string("centimes,centime")));
+    EXPECT_EQ(words["JPY"].second, "") << "a currency without decimals has no cents";
 }
 
 TEST(ModelDataFiles, PaymentMethodsAreOneOfEachKind) {
@@ -158,6 +173,11 @@ TEST_F(ModelDataTest, ANewDossierTakesTheModelDataAndTheResetTakesItAgain) {
     ASSERT_GE(towns.GetEqual(0, key, sizeof key), 0);
     EXPECT_EQ(towns.Rec().Ville(), "Lyon");
     EXPECT_EQ(towns.Rec().CodeDepart(), "69");
+    // An overseas collectivity's towns too.
+    std::memcpy(key + 2, "97500", 5);
+    ASSERT_GE(towns.GetGreaterEqual(0, key, 7), 0);
+    EXPECT_EQ(towns.Rec().CodePostal(), "97500");
+    EXPECT_EQ(towns.Rec().CodeDepart(), "975");
 
     // The reset of the postal codes, departments and countries takes their records again.
     EDataTable countries(tx::rec::Pays::kTable);

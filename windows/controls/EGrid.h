@@ -62,6 +62,9 @@ public:
     // choices, the one chosen storing its data.
     bool SetColChoices(uint32_t variable, const ChoiceList& choices);
     bool HasColChoices(uint32_t variable) const;
+    // The most characters the field of the column of `variable` holds (0: no limit, a number or
+    // a column the handler supplies): its editor takes no more, as a form's field takes none.
+    int GetColMaxLength(uint32_t variable) const;
     // The decimals the numbers of the column of `variable` are shown with, instead of the
     // dictionary's.
     bool SetColDecimals(uint32_t variable, int decimals);
@@ -222,7 +225,6 @@ private:
     bool m_modified = false;
     bool m_readOnly = false;
     bool m_insertAllowed = true;
-    bool m_showing = false;
     int m_keyLength = 0;
     int m_selectorWidth = 0;
     std::vector<unsigned char> m_old;

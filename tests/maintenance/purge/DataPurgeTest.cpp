@@ -13,7 +13,7 @@
 #include "documents/DocumentContext.h"
 #include "dossier/CFolder.h"
 #include "dossier/DossierArchive.h"
-#include "dossier/DossierDatabases.h"
+#include "dossier/DossierDataCopy.h"
 #include "env/AppIdentity.h"
 #include "fields/ZipCheck.h"
 #include "maintenance/purge/CWizEpuration.h"
@@ -37,6 +37,7 @@
 #include "tests/support/FileChanges.h"
 #include "tests/support/PgCluster.h"
 #include "tests/support/RestoreEndedAtStep.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TableDigests.h"
 
 #include <sqlite3.h>
@@ -46,10 +47,9 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <chrono>
 #include <fstream>
+#include <functional>
 #include <set>
-#include <thread>
 
 namespace {
 
@@ -317,15 +317,9 @@ protected:
         CFolder folder;
         ASSERT_TRUE(folder.Open(dossier));
         m_data = folder.GetDataPath(-1).c_str();
-        for (const char* name : tx::dossier::kDossierDatabases) {
-            std::vector<tx::engine::TableCopy> copied;
-            const int status =
-                tx::engine::CopyDatabase(tx::dossier::DossierDatabaseOf(m_data.string(), name),
-                                         tx::dossier::DossierDatabaseOf(m_location, name), copied);
-            if (*name == 0 || status != tx::engine::kFileNotFound) {
-                ASSERT_EQ(status, tx::engine::kOk) << name;
-            }
-        }
+        std::vector<tx::engine::TableCopy> copied;
+        ASSERT_EQ(tx::dossier::CopyDossierDatabases(m_data.string(), m_location, copied),
+                  tx::engine::kOk);
         folder.OpenFolderParams().SetText(EFolder::kSection, "Serveur", m_location.c_str());
         ASSERT_TRUE(folder.CloseFolderParams());
         for (const char* suffix : {"", "-wal", "-shm"})
@@ -413,22 +407,19 @@ TEST_F(ServerDataPurgeTest, TheBackupComesFromTheServerAndRestoresTheDossierTher
         Command(6198);
         EXPECT_EQ(script.Verify(), "");
     };
-    // Another workstation has the dossier open: its data are not replaced under it.
-    int32_t other = -1;
-    {
-        CConnexions connections;
-        connections.InitBuffer();
-        connections.Rec().SetNomPoste("POSTE-VOISIN");
-        other = connections.Insert();
-        ASSERT_GE(other, 0);
-    }
+    // Another workstation has the dossier open (it registered as its program does, and runs as
+    // long as this one): its data are not replaced under it.
+    const auto ownName = CConnexions::NomOrdinateur;
+    const auto asNeighbour = [&](const std::function<void()>& work) {
+        CConnexions::NomOrdinateur = [] { return std::string("POSTE-VOISIN"); };
+        work();
+        CConnexions::NomOrdinateur = ownName;
+    };
+    asNeighbour([] { ASSERT_GE(CConnexions().RegisterConnexion(), 0); });
     restore("ouvert sur un autre poste", false);
     ASSERT_TRUE(m_app->IsDossierOpen());
     EXPECT_EQ(Documents(), (std::set<std::string>{"FA 100", "FA 2"}));
-    {
-        CConnexions connections;
-        ASSERT_TRUE(connections.DeleteOne(other));
-    }
+    asNeighbour([] { ASSERT_GE(CConnexions().UnregisterConnexion(), 0); });
     restore("Le dossier a ", true);
     ASSERT_TRUE(m_app->IsDossierOpen());
     EXPECT_EQ(Documents(), (std::set<std::string>{"FA 100", "FA 1", "FA 2"}));
@@ -529,28 +520,18 @@ TEST_F(DataPurgeTest, ADeclinedCancelledOrUnsavedPurgeDeletesNothing) {
     }
     EXPECT_EQ(Files(m_folder / "Documents" / "Sauvegardes", "SAV-").size(), 1u);
     {
-        // The archive cannot be put in place (folders hold its name for the coming seconds):
-        // the purge stops before its wizard; the backup made stays.
-        CFolder folder;
-        Chaine company;
-        ASSERT_TRUE(folder.Open(m_app->GetDossierPath()));
-        folder.GetRaisonSociale(company);
+        // The archive cannot be written (its folder is a disk too small for it): the purge
+        // stops before its wizard; the backup made stays, beside the cancelled purge's above
+        // although both are named to the same second.
         const fs::path archives = m_folder / "Documents" / "Archives";
-        // The purge's files are named to the second: this one starts in a later second than the
-        // cancelled purge above, so that its backup does not replace that one's.
-        const std::time_t now = std::time(nullptr) + 1;
-        while (std::time(nullptr) < now)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        for (std::time_t moment = now; moment < now + 60; ++moment)
-            fs::create_directories(MakePurgeBackupNames(GetAppShortName(), company, moment,
-                                                        m_folder / "Documents" / "Sauvegardes",
-                                                        archives)
-                                       .archive);
+        fs::create_directories(archives);
+        ASSERT_TRUE(tx::test::MountSmallDisk(archives, "size=4k"));
         ModalScript unarchived;
         unarchived.ExpectMessageBox(IDYES, "sauvegarde et un archivage");
         unarchived.ExpectMessageBox(IDOK, "L'archivage a");
         Command(kPurgeCommand);
         EXPECT_EQ(unarchived.Verify(), "");
+        EXPECT_EQ(::umount(archives.c_str()), 0);
         fs::remove_all(archives);
     }
     EXPECT_EQ(Files(m_folder / "Documents" / "Sauvegardes", "SAV-").size(), 2u);
@@ -570,6 +551,30 @@ TEST_F(DataPurgeTest, ADeclinedCancelledOrUnsavedPurgeDeletesNothing) {
 }
 
 // Every page shows the wizard's header picture and answers F1 with its own help topic.
+// Two purges within one second: the second's backup and archive take names of their own.
+TEST(PurgeBackupNamesTest, ANameTakenInTheSameSecondIsNeverReplaced) {
+    const fs::path root = fs::temp_directory_path() / ("purge-names-" + std::to_string(getpid()));
+    const fs::path backups = root / "Sauvegardes", archives = root / "Archives";
+    fs::create_directories(backups);
+    fs::create_directories(archives);
+    const std::time_t moment = std::time(nullptr);
+    const auto names = [&] {
+        return MakePurgeBackupNames("TX", "Soci\xE9t\xE9", moment, backups, archives);
+    };
+    const PurgeBackupNames first = names();
+    std::ofstream(first.backup) << "first backup";
+    const PurgeBackupNames second = names();
+    EXPECT_NE(second.backup, first.backup);
+    EXPECT_EQ(second.backup.filename().string().find(first.backup.stem().string() + "-2"), 0u)
+        << second.backup;
+    std::ofstream(second.archive) << "second archive, its backup gone";
+    const PurgeBackupNames third = names();
+    EXPECT_NE(third.backup, second.backup);
+    EXPECT_NE(third.archive, second.archive);
+    EXPECT_FALSE(fs::exists(third.backup) || fs::exists(third.archive));
+    fs::remove_all(root);
+}
+
 TEST_F(DataPurgeTest, WizardPagesShowTheHeaderPictureAndAnswerF1WithTheirTopic) {
     Transferred(tx::documents::kFacture, "FA", 100, {15, 3, 2026});
     std::vector<DWORD_PTR> asked;
