@@ -751,11 +751,18 @@ bool PrintPieces(CWnd* parent, const unsigned char* record, const std::vector<in
         return false;
     if (request.endCode != kEndPdf)
         request.pdfPath = TempPdfPath(title);
-    else if (!ChoosePdfOutput(title, request.pdfPath))
-        return false;
     job->Copies = job->NbExemplaires;
     job->EuroRubrique = job->InEuro;
+    // The PDF's file is asked for once the document is saved, named after it (after the print
+    // when there are several).
+    CPiece pieces;
+    const auto choosePdf = [&](bool found) {
+        return request.endCode != kEndPdf ||
+               ChoosePdfOutput(found ? pieces.GetTitreTexte() : title, request.pdfPath);
+    };
     if (!job->Selection.empty()) {
+        if (!choosePdf(job->Selection.size() == 1 && pieces.IsPosValide(job->Selection.front())))
+            return false;
         PrintSelection(*job, job->Selection, request, title);
         return true;
     }
@@ -763,6 +770,8 @@ bool PrintPieces(CWnd* parent, const unsigned char* record, const std::vector<in
     std::memcpy(&key, record, sizeof key);
     if (source != nullptr && !source->SaveBeforePrint(key))
         return true;
+    if (!choosePdf(pieces.GetEqualPiece(key) >= 0))
+        return false;
     PrintOne(*job, key, request);
     return true;
 }

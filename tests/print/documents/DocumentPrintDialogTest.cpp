@@ -55,6 +55,17 @@ protected:
         ASSERT_TRUE(printer);
         printer(positions, false);
     }
+    // The print dialog left by its "Générer un PDF".
+    static ModalScript& ExpectPdfChosen(ModalScript& script) {
+        return script
+            .ExpectDialog(kDialog,
+                          [](CWnd& dialog) {
+                              DropMenu(dialog, kPreview);
+                              return IDCANCEL;
+                          })
+            .ExpectMenu(IDC_PDF);
+    }
+    // The PDF of several documents printed together.
     fs::path Pdf() const { return m_folder / "Impression des pièces.pdf"; }
     // A model of the invoices' family named `name`, whose title reads `title`.
     void AddInvoiceModel(const char* name, const char* title) {
@@ -96,7 +107,7 @@ TEST_F(DocumentPrintDialogTest, TheListPrintOpensTheDialogAndPrintsTheChosenInvo
         .ExpectMenu(IDC_PDF);
     PrintFromList({Position(chosen)});
     EXPECT_EQ(script.Verify(), "");
-    const std::string text = PdfText(Pdf());
+    const std::string text = PdfText(DocumentPdf(chosen));
     EXPECT_NE(text.find("Pétrin mécanique"), std::string::npos) << text;
     EXPECT_EQ(text.find("Farine de seigle"), std::string::npos) << text;
     EXPECT_NE(text.find("43"), std::string::npos);
@@ -118,18 +129,15 @@ TEST_F(DocumentPrintDialogTest, TheDialogsPdfGoesWhereTheUserSays) {
     for (const bool save : {false, true}) {
         SCOPED_TRACE(save ? "saved" : "cancelled");
         ModalScript script;
-        script
-            .ExpectDialog(kDialog,
-                          [](CWnd& dialog) {
-                              DropMenu(dialog, kPreview);
-                              return IDCANCEL;
-                          })
-            .ExpectMenu(IDC_PDF)
-            .ExpectDialog(CFileDialog::kTemplateId, [&folder, save](CWnd& window) {
+        ExpectPdfChosen(script).ExpectDialog(
+            CFileDialog::kTemplateId, [&folder, save](CWnd& window) {
                 auto& files = dynamic_cast<CFileDialog&>(window);
                 EXPECT_EQ(files.m_title, "Enregistrer en PDF");
-                EXPECT_EQ(files.GetPathName(), "Impression des pi\xE8"
-                                               "ces.pdf");
+                // Named after the document, one blank after its prefix.
+                const std::string proposed = files.GetPathName();
+                EXPECT_TRUE(proposed.starts_with("Facture N\xB0 ")) << proposed;
+                EXPECT_TRUE(proposed.ends_with(" 44.pdf")) << proposed;
+                EXPECT_EQ(proposed.find("  "), std::string::npos) << proposed;
                 files.SetPathName((folder / "facture 44.pdf").string());
                 return save ? IDOK : IDCANCEL;
             });
@@ -160,11 +168,11 @@ TEST_F(DocumentPrintDialogTest, TheModelAndTheCopiesChosenComeBackTheNextTime) {
             return IDCANCEL;
         });
     PrintFromList({Position(key)});
-    EXPECT_NE(PdfText(Pdf()).find("FACTURE SOBRE"), std::string::npos);
-    fs::remove(Pdf());
+    EXPECT_NE(PdfText(DocumentPdf(key)).find("FACTURE SOBRE"), std::string::npos);
+    fs::remove(DocumentPdf(key));
     PrintFromList({Position(key)});
     EXPECT_EQ(script.Verify(), "");
-    EXPECT_FALSE(fs::exists(Pdf())) << "a cancelled dialog prints nothing";
+    EXPECT_FALSE(fs::exists(DocumentPdf(key))) << "a cancelled dialog prints nothing";
 }
 
 TEST_F(DocumentPrintDialogTest, CopiesOutsideTheRangeAreRefusedWithTheProgramsMessage) {
@@ -303,6 +311,31 @@ TEST_F(DocumentPrintDialogTest, TheDocumentWindowsPrintGoesThroughTheDialog) {
     std::vector<unsigned char> stored = Stored(key);
     EXPECT_EQ(tx::rec::Piece(stored.data()).Imprime(), 1);
     EXPECT_EQ(tx::rec::Piece(stored.data()).NbExemplaires(), 4);
+}
+
+// The window's document takes its number when it is saved for the print: its PDF's name is asked
+// for once it is saved, after the document as written.
+TEST_F(DocumentPrintDialogTest, TheWindowsPdfIsNamedAfterTheDocumentAsSaved) {
+    const sPieceKey key = Invoice(62, {{"A", "Fougasse", 1, 3.5, 2}});
+    std::vector<unsigned char> unsaved = Stored(key);
+    tx::rec::Piece(unsaved.data()).SetNumero(0);
+    OpenInvoice source(key);
+    std::string proposed;
+    int savesBefore = -1;
+    tx::print::PrintHost host = tx::print::GetPrintHost();
+    host.choosePdfPath = [&](const Chaine& title) {
+        proposed = title.c_str();
+        savesBefore = source.saves;
+        return Chaine();
+    };
+    tx::print::InstallPrintHost(host);
+    ModalScript script;
+    ExpectPdfChosen(script);
+    EXPECT_FALSE(PrintPieces(nullptr, unsaved.data(), nullptr, &source, kModePrint));
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(savesBefore, 1) << "asked once the document is saved";
+    EXPECT_TRUE(proposed.starts_with("Facture N\xB0 ")) << proposed;
+    EXPECT_TRUE(proposed.ends_with(" 62")) << proposed;
 }
 
 TEST_F(DocumentPrintDialogTest, TheFaxWaitsForTheMailPart) {
