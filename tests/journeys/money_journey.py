@@ -19,8 +19,8 @@ import subprocess
 import time
 
 from journey import Journey
-from payments import (close_all, field_right_of, fields_right_of, list_menu, type_into,
-                      type_right_of)
+from payments import (close_all, field_right_of, fields_right_of, list_menu, party_payments,
+                      type_into, type_right_of)
 from printing import save_pdf
 from records import Dossier
 
@@ -141,8 +141,7 @@ def invoice(j, number):
 
 def open_payments(j):
     """The payments window of the customers' list's first customer."""
-    j.menu("Opérations", "Règlements Clients")
-    j.wait_text("Règlements : C0001 - Boulangerie Marchand")
+    party_payments(j, "Règlements Clients", "C0001 - Boulangerie Marchand")
 
 
 def pdf_text(pdf):
@@ -278,8 +277,7 @@ with Journey("money") as j:
         close_all(j)
 
     with j.step("a transfer typed in the supplier's payments"):
-        j.menu("Opérations", "Règlements Fournisseurs")
-        j.wait_text("Règlements : ")
+        party_payments(j, "Règlements Fournisseurs", "")
         j.click(cell_at(j, "Mode", 0))
         j.type("VRT")
         j.key("Tab", "Tab")
