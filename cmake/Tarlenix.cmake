@@ -82,6 +82,28 @@ function(tarlenix_compile_sources output)
         VERBATIM)
 endfunction()
 
+# tarlenix_embed_files(<output> FOLDER <dir> PATTERN <glob> HEADER <header> TYPE <struct>
+#                      NAMESPACE <ns> BEGIN <function> END <function> COMMENT <text>)
+# Compiles the files of <dir> matching <glob> into <output>, a C++ table of {name, text} of
+# <struct> (declared in <header>) whose bounds <begin> and <end> give (cmake/EmbedFiles.cmake);
+# each name is the file's path from <dir>.
+function(tarlenix_embed_files output)
+    cmake_parse_arguments(ARG "" "FOLDER;PATTERN;HEADER;TYPE;NAMESPACE;BEGIN;END;COMMENT" ""
+                          ${ARGN})
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ARG_FOLDER}/${ARG_PATTERN})
+    list(SORT files)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/EmbedFiles.cmake)
+    get_filename_component(output_dir ${output} DIRECTORY)
+    add_custom_command(
+        OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
+        COMMAND ${CMAKE_COMMAND} -P ${script} ${output} ${ARG_HEADER} ${ARG_NAMESPACE}
+                ${ARG_TYPE} ${ARG_BEGIN} ${ARG_END} ${ARG_FOLDER} ${files}
+        DEPENDS ${script} ${files}
+        COMMENT ${ARG_COMMENT}
+        VERBATIM)
+endfunction()
+
 # tarlenix_test(<name> SOURCES ... DEPS ... [SEPARATE <suite>...] [SHARDS <n>])
 # One GoogleTest executable per folder, registered with CTest as one test, its file syncs
 # returning at once (tests/support/NoDiskSync.cpp) and the address sanitizer's defaults set

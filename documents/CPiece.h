@@ -379,6 +379,10 @@ public:
     // The document's title ("Facture N° FA  12"; "Nouvelle Facture" while it is being created),
     // also kept in the record.
     Chaine GetTitre(bool creation);
+    // The title as it goes into a text or a file name sent out (an e-mail's subject and
+    // attachment, a bank transfer's remittance text): "Facture N° FA 12", without the blanks
+    // that pad a short prefix in the window's title.
+    Chaine GetTitreTexte();
     // False for a validated invoice, a transferred document, an accepted or refused quote, and
     // a quote in progress unless the company keeps those modifiable.
     bool IsModifiable() const;

@@ -132,6 +132,12 @@ Chaine CPiece::GetTitre(bool creation) {
     return titre;
 }
 
+Chaine CPiece::GetTitreTexte() {
+    Chaine titre = GetTitre(false);
+    titre.CollapseRuns(' ');
+    return titre;
+}
+
 bool CPiece::IsModifiable() const {
     const Piece piece = Rec();
     const int kind = piece.TypePiece();

@@ -122,7 +122,7 @@ bool EcritPaiements(CPiece& piece, const DecisionsAcompte& decisions, CPieceTemp
             r.SetTexte(p.TextePaiement());
         } else if (r.Texte().empty() && p.EcheancesFigees() == 0) {
             r.SetTexte(Chaine()
-                           .FormatRes(tx::res::ids::kAcompteSur, piece.GetTitre(false).c_str())
+                           .FormatRes(tx::res::ids::kAcompteSur, piece.GetTitreTexte().c_str())
                            .c_str());
         }
         if (AttendFacture(r) && (k >= decisions.creer.size() || !decisions.creer[k] ||

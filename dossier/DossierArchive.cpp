@@ -417,6 +417,7 @@ bool DossierRestore::Prepare(const Chaine& archive, const Chaine& target) {
                                    : fs::path(tx::core::NativePath(target)).parent_path();
     m_staging = directory / (kRestoreStagingPrefix + UniqueSuffix());
     m_target = target;
+    m_archive = archive;
     // Closed to the other users while the archive's files are unpacked into it.
     if (::mkdir(m_staging.c_str(), 0700) != 0 || !m_journal.Hold(m_staging))
         return Fail(ArchiveFault::Write);

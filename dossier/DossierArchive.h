@@ -68,8 +68,9 @@ public:
     ArchiveFault Fault() const { return m_fault; }
     // The file a DiskFull fault names.
     const std::string& FaultFile() const { return m_faultFile; }
-    // The restored dossier file.
+    // The restored dossier file, and the archive it is restored from.
     const Chaine& Target() const { return m_target; }
+    const Chaine& Archive() const { return m_archive; }
 
 private:
     bool Fail(ArchiveFault fault);
@@ -80,6 +81,7 @@ private:
     ArchiveFault m_fault = ArchiveFault::None;
     std::string m_faultFile;
     Chaine m_target;
+    Chaine m_archive;
     std::filesystem::path m_staging; // the unpacked archive
     std::filesystem::path m_kept;    // the replaced dossier, until Commit or Undo
     // Names in the dossier's folder: what the archive brings, what it replaces.

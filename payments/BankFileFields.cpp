@@ -66,6 +66,9 @@ Chaine TexteRemiseInfo(uint32_t libelle, const tx::rec::Paiement& p) {
     const Chaine commentaire = FieldText(p.Texte());
     if (!commentaire.IsEmpty())
         texte += " " + commentaire;
+    // One blank between words: a document's title pads a short prefix, and an old comment may
+    // hold one so padded.
+    texte.CollapseRuns(' ');
     return texte;
 }
 

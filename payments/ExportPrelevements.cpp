@@ -165,7 +165,6 @@ bool EcritFichierPrelevements(CPaiementRemise& paiements, const CBanque& banque,
     const tx::rec::Banque b = banque.Rec();
     const Chaine modeleBout = FieldText(b.OptionSepa(1));
     std::vector<DirectDebitTransaction> groupes[4];
-    std::vector<sMandat> premiers;
     bool pris = false;
     CClient clients;
     // A ticked payment the file cannot carry refuses the whole remittance: remitted, it would
@@ -186,10 +185,6 @@ bool EcritFichierPrelevements(CPaiementRemise& paiements, const CBanque& banque,
             continue;
         }
         groupes[groupe].push_back(Transaction(p, debiteur, modeleBout, societe, ordre));
-        if (groupe == 1)
-            premiers.push_back({Stored<EIBAN>(p.IBAN()), Stored<EBIC>(p.BIC()),
-                                FieldText(p.MandatRUM()), p.MandatDateSignature(),
-                                FieldText(p.CodeTiers())});
     }
     if (!pris)
         return true;
@@ -220,12 +215,27 @@ bool EcritFichierPrelevements(CPaiementRemise& paiements, const CBanque& banque,
         messages.AddError(erreur);
         return false;
     }
-    if (ordre.sepa) {
+    if (ordre.sepa)
         IncrementSepaFileCount(societe);
-        MandatsClients(premiers);
-        MandatsPaiements(premiers);
-    }
     return true;
+}
+
+void PremiersPrelevementsRemis(const std::vector<int32_t>& remis) {
+    std::vector<sMandat> premiers;
+    CPaiement paiements;
+    for (const int32_t pos : remis) {
+        if (paiements.RePos(pos) < 0)
+            continue;
+        const Paiement p = paiements.Rec();
+        if (p.RemisEnBanque() != 0 && p.MandatSequence() == kSequencePremier)
+            premiers.push_back({Stored<EIBAN>(p.IBAN()), Stored<EBIC>(p.BIC()),
+                                FieldText(p.MandatRUM()), p.MandatDateSignature(),
+                                FieldText(p.CodeTiers())});
+    }
+    if (premiers.empty())
+        return;
+    MandatsClients(premiers);
+    MandatsPaiements(premiers);
 }
 
 } // namespace tx::payments

@@ -144,7 +144,17 @@ bool CGridReglementsMsg::OnModifyControl(uint32_t column, const Chaine& value) {
     if (column == kDevise)
         AvertitDeviseRemplacee();
     RecalculeLigne(Lignes(), m_vue.GetFenetre(), CelluleDe(column));
+    // The totals follow the line as it is typed, before it is written.
+    const int size = Lignes().GetSizeBuffer();
+    std::vector<unsigned char> avant(GetGrid()->GetOldBufferLine(),
+                                     GetGrid()->GetOldBufferLine() + size);
+    m_vue.AfficheTotauxEnSaisie(Lignes().Rec(), Paiement(avant.data()));
     return true;
+}
+
+void CGridReglementsMsg::OnCancel(int) {
+    // The line given up leaves the totals as they were.
+    m_vue.AfficheTotaux();
 }
 
 void CGridReglementsMsg::AvertitDeviseRemplacee() {

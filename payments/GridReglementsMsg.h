@@ -47,6 +47,7 @@ public:
     bool BeforeWriteLine() override;
     void AfterWriteLine() override;
     bool OnModifyControl(uint32_t column, const Chaine& value) override;
+    void OnCancel(int row) override;
     bool GetDropDownList(uint32_t column, ChoiceList& list) override;
     void OnDblClick(int row) override;
     void OnMenu(int zone, CPoint point) override;

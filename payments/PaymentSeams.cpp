@@ -1,6 +1,5 @@
-// The lock files of the payments windows, the notice of their closing, the company's name, the
-// dossier's exclusive use, the internal accounting, the user's rights, the remittance windows'
-// and the third parties' prints.
+// The lock files of the payments windows, the company's name, the dossier's exclusive use, the
+// internal accounting, the user's rights, the remittance windows' and the third parties' prints.
 #include "payments/PaymentSeams.h"
 
 namespace tx::payments {
@@ -9,10 +8,6 @@ namespace {
 LockOpener& Opener() {
     static LockOpener opener;
     return opener;
-}
-ClosedNotice& Notice() {
-    static ClosedNotice notice;
-    return notice;
 }
 InternalAccounting& Internal() {
     static InternalAccounting internal;
@@ -46,15 +41,6 @@ void SetLockOpener(LockOpener opener) {
 
 std::unique_ptr<MarkerFile> OpenLock(uint32_t stringId) {
     return Opener() ? Opener()(stringId) : nullptr;
-}
-
-void SetClosedNotice(ClosedNotice notice) {
-    Notice() = std::move(notice);
-}
-
-void NoticeClosed(uint8_t side) {
-    if (Notice())
-        Notice()(side);
 }
 
 void SetInternalAccounting(InternalAccounting internal) {

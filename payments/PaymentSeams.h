@@ -1,9 +1,7 @@
 // What the payments windows take from the running program: the lock files of the dossier that
-// keep two windows (or a window and a run) off the same payments, the notice that a payments
-// window has closed (the application's "Règlements Clients" and "Règlements Fournisseurs" wait
-// for it before they open another), and the name of the dossier's company, which the bank
-// files carry as the remitting party; the dossier's exclusive use; whether the accounting is
-// kept inside the program; the user's rights.
+// keep two windows (or a window and a run) off the same payments, and the name of the
+// dossier's company, which the bank files carry as the remitting party; the dossier's
+// exclusive use; whether the accounting is kept inside the program; the user's rights.
 #pragma once
 
 #include "core/Chaine.h"
@@ -21,11 +19,6 @@ namespace tx::payments {
 using LockOpener = std::function<std::unique_ptr<MarkerFile>(uint32_t stringId)>;
 void SetLockOpener(LockOpener opener);
 std::unique_ptr<MarkerFile> OpenLock(uint32_t stringId);
-
-// Told the side (0 customers, 2 suppliers) of each payments window that closes.
-using ClosedNotice = std::function<void(uint8_t side)>;
-void SetClosedNotice(ClosedNotice notice);
-void NoticeClosed(uint8_t side);
 
 // The dossier's accounting is kept inside the program (the "Compta Interne" setting): the
 // payments grids then offer to ignore and restore lines.

@@ -2,6 +2,8 @@
 #include "payments/ProgramPayments.h"
 
 #include "cards/generic/ProgramCards.h"
+#include "core/AppServices.h"
+#include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "documents/DossierLock.h"
@@ -11,7 +13,6 @@
 #include "payments/PaymentTexts.h"
 #include "payments/ReglementsView.h"
 #include "resources/StringIds.h"
-#include "tables/parties/PartyKeys.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
 namespace tx::payments {
@@ -24,16 +25,15 @@ constexpr unsigned kEcartReglements = 6326, kGenererReglements = 20495;
 struct FenetreReglements {
     uint32_t table;
     const CRuntimeClass* vue;
-    uint8_t cote;
     uint32_t verrouRemise;
     uint32_t refusRemise;
 };
 
 const FenetreReglements kFenetres[] = {
-    {tx::rec::Client::kTable, RUNTIME_CLASS(CReglementsClientView), tx::parties::kClient,
-     tx::res::ids::kLockRemittance, tx::res::ids::kRemiseAutrePoste},
-    {tx::rec::Fourn::kTable, RUNTIME_CLASS(CReglementsFournView), tx::parties::kFourn,
-     tx::res::ids::kLockCreditTransfer, tx::res::ids::kDecaissementsAutrePoste}};
+    {tx::rec::Client::kTable, RUNTIME_CLASS(CReglementsClientView), tx::res::ids::kLockRemittance,
+     tx::res::ids::kRemiseAutrePoste},
+    {tx::rec::Fourn::kTable, RUNTIME_CLASS(CReglementsFournView), tx::res::ids::kLockCreditTransfer,
+     tx::res::ids::kDecaissementsAutrePoste}};
 
 } // namespace
 
@@ -48,7 +48,6 @@ void RegisterPaymentWindows(CDocTemplate& masterFiles, const WindowRegistrar& re
             if (OpenLock(fenetre.verrouRemise) == nullptr) {
                 if (!LockFileFailed())
                     RefuseOperation(fenetre.refusRemise);
-                NoticeClosed(fenetre.cote);
                 return;
             }
             tx::cards::OpenViewFromList(*fichiers, fenetre.table, pos, fenetre.vue);
@@ -62,6 +61,14 @@ bool RunPaymentCommand(unsigned id, bool interne, CWnd* parent) {
     }
     if (id != kEcartReglements)
         return false;
+    // An open payments window stops the write-off before its options are typed; the run checks
+    // again when it starts, for a window opened meanwhile on another workstation.
+    if (OpenLock(tx::res::ids::kLockCustomerPayments) == nullptr) {
+        if (!LockFileFailed())
+            TaskMessageBox(parent, tx::core::ResourceText(tx::res::ids::kQuitterSaisieReglements),
+                           kTaskOk, nullptr, TaskIcon::Error, 0);
+        return true;
+    }
     CGenererEcartDlg dialogue(interne, parent);
     dialogue.DoModal();
     return true;

@@ -302,12 +302,29 @@ void CReglementsView::AfficheMontant(int index, UINT id, const ECurrency& montan
 }
 
 void CReglementsView::AfficheTotaux() {
-    const std::pair<UINT, const ECurrency*> totaux[] = {{kTotalDu, &m_totaux.du},
-                                                        {kTotalPaye, &m_totaux.paye},
-                                                        {kEcart, &m_totaux.ecart},
-                                                        {kPointeDu, &m_totaux.pointeDu},
-                                                        {kPointePaye, &m_totaux.pointePaye},
-                                                        {kEcartPointe, &m_totaux.ecartPointe}};
+    AfficheTotaux(m_totaux);
+}
+
+void CReglementsView::AfficheTotauxEnSaisie(const tx::rec::Paiement& saisie,
+                                            const tx::rec::Paiement& avant) {
+    // A line counts as the totals count the stored ones: in the window's currency, not ignored.
+    const auto montant = [this](const tx::rec::Paiement& p) {
+        return p.CodeDeviseRef() == m_fenetre.devise && p.Ignoree() == 0 ? Exact(p.Montant())
+                                                                         : ECurrency();
+    };
+    sTotauxReglements apercu = m_totaux;
+    apercu.paye += montant(saisie) - montant(avant);
+    apercu.ecart = apercu.du - apercu.paye;
+    AfficheTotaux(apercu);
+}
+
+void CReglementsView::AfficheTotaux(const sTotauxReglements& affiches) {
+    const std::pair<UINT, const ECurrency*> totaux[] = {{kTotalDu, &affiches.du},
+                                                        {kTotalPaye, &affiches.paye},
+                                                        {kEcart, &affiches.ecart},
+                                                        {kPointeDu, &affiches.pointeDu},
+                                                        {kPointePaye, &affiches.pointePaye},
+                                                        {kEcartPointe, &affiches.ecartPointe}};
     static_assert(std::size(totaux) + 1 == kNbMontants);
     for (size_t i = 0; i < std::size(totaux); ++i)
         AfficheMontant(int(i), totaux[i].first, *totaux[i].second);
@@ -735,6 +752,5 @@ void CReglementsView::OnDestroy() {
             ERegValue(m_cle, kValeurTriParDate).SetBool(m_triParDate);
         }
     }
-    tx::payments::NoticeClosed(m_fenetre.cote);
     CFichiersView::OnDestroy();
 }

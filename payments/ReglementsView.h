@@ -154,6 +154,10 @@ private:
     void InitDevises();
     void InitPeriode();
     void AfficheTotaux();
+    // The totals as they will be with the line being typed (`saisie`, which was `avant`: the
+    // stored line, or the new line as it began), before it is written.
+    void AfficheTotauxEnSaisie(const tx::rec::Paiement& saisie, const tx::rec::Paiement& avant);
+    void AfficheTotaux(const sTotauxReglements& totaux);
     // Total `index` shows `montant` in the place of the form's item `id`.
     void AfficheMontant(int index, UINT id, const ECurrency& montant);
     // Customers: ignored payments are listed on a dimmed ground.

@@ -632,9 +632,79 @@ void CRemiseBqView::OnValider() {
         : typeMode == CModeRegl::kVirement || m_remise.type == CModeRegl::kVirement
             ? uint8_t(CModeRegl::kVirement)
             : uint8_t(0);
-    if (genre == 0 || EcritFichier(genre))
-        ImprimeBordereau();
+    std::unique_ptr<FichierRemise> fichier;
+    bool premiersSepa = false;
+    if (genre != 0)
+        fichier = EcritFichier(genre, premiersSepa);
+    if (genre == 0 ? !AccepteSansFichier() : fichier == nullptr) {
+        m_validation = false;
+        return;
+    }
+    const std::vector<int32_t> coches = PaiementsCoches();
+    ImprimeBordereau();
     m_validation = false;
+    // What the slip recorded decides the file's fate and the first debits'.
+    std::vector<int32_t> remis;
+    CPaiement paiements;
+    for (const int32_t pos : coches)
+        if (paiements.RePos(pos) >= 0 && paiements.Rec().RemisEnBanque() != 0)
+            remis.push_back(pos);
+    if (fichier)
+        TermineFichier(*fichier, !remis.empty());
+    if (premiersSepa)
+        PremiersPrelevementsRemis(remis);
+}
+
+std::vector<int32_t> CRemiseBqView::PaiementsCoches() {
+    std::vector<int32_t> coches;
+    CPaiementRemise paiements;
+    paiements.SetRemise(&m_remise);
+    paiements.AppliqueSelection();
+    for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext())
+        if (paiements.Rec().Coche() != 0)
+            coches.push_back(pos);
+    return coches;
+}
+
+void CRemiseBqView::TermineFichier(FichierRemise& fichier, bool remis) {
+    Chaine texte;
+    if (!remis) {
+        // The slip was cancelled: the file goes with its remittance.
+        texte.FormatRes(ids::kFichierRemiseAnnule, fichier.Chemin().c_str());
+        TaskMessageBox(this, texte, kTaskOk, nullptr, TaskIcon::Information, 0);
+        return;
+    }
+    if (fichier.Publie())
+        return;
+    texte.FormatRes(ids::kFichierRemiseNonNomme, fichier.Chemin().c_str(),
+                    fichier.Provisoire().c_str());
+    TaskMessageBox(this, texte, kTaskOk, nullptr, TaskIcon::Error, 0);
+}
+
+bool CRemiseBqView::AccepteSansFichier() {
+    // The methods whose remittance goes to the bank as a file, on the window's side.
+    const auto attendFichier = [this](int type) {
+        return type == CModeRegl::kVirement ||
+               (m_remise.cote == sRemiseBanque::kCoteClients &&
+                (type == CModeRegl::kPrelevement || type == CModeRegl::kLettreDeChange));
+    };
+    CPaiementRemise paiements;
+    paiements.SetRemise(&m_remise);
+    paiements.AppliqueSelection();
+    Chaine liste;
+    for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext()) {
+        const tx::rec::Paiement p = paiements.Rec();
+        if (p.Coche() == 0 || !attendFichier(TypeDuMode(FieldText(p.CodeModeRegl()).c_str())))
+            continue;
+        liste += Chaine().Format("\n%s   %s   %s", FieldText(p.CodeTiers()).c_str(),
+                                 FieldText(p.CodeModeRegl()).c_str(),
+                                 TexteMontant(ECurrency(p.Montant())).c_str());
+    }
+    if (liste.IsEmpty())
+        return true;
+    const Chaine contenu = ResourceText(ids::kRemiseSansFichierSuite) + liste;
+    return TaskMessageBox(this, ResourceText(ids::kRemiseSansFichier), kTaskYes | kTaskNo, &contenu,
+                          TaskIcon::Warning, 0) == kResultYes;
 }
 
 void CRemiseBqView::OnImprimer() {
@@ -651,13 +721,13 @@ void CRemiseBqView::OnUpdateLettresCheques(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_totaux.absolu.Raw() != 0 && m_remise.type == CModeRegl::kCheque);
 }
 
-Chaine CRemiseBqView::DemandeChemin(bool sepa) {
+std::unique_ptr<FichierRemise> CRemiseBqView::DemandeFichier(bool sepa) {
     const tx::rec::Banque b = m_banques.Rec();
     const std::string_view modele = b.bOptionsSepa() != 0 ? b.OptionSepa(0) : b.OptionSepa(2);
     Chaine nom;
     CSociete societe;
     if (societe.ReadSociete(this) < 0)
-        return {};
+        return nullptr;
     if (sepa && !modele.empty()) {
         nom = ExpandSepaTemplate(modele, societe, Aujourdhui());
     } else {
@@ -669,11 +739,17 @@ Chaine CRemiseBqView::DemandeChemin(bool sepa) {
     CFileDialog dialogue(FALSE, sepa ? "xml" : "txt", nom.c_str(),
                          OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filtre.c_str(), this);
     if (dialogue.DoModal() != IDOK)
-        return {};
-    return Chaine(dialogue.GetPathName().c_str());
+        return nullptr;
+    auto fichier = std::make_unique<FichierRemise>(Chaine(dialogue.GetPathName().c_str()));
+    if (fichier->Cree())
+        return fichier;
+    Chaine cause;
+    cause.FormatRes(ids::kSepaEcriture, fichier->Chemin().c_str());
+    TaskMessageBox(this, ResourceText(ids::kRemiseAnnulee), kTaskOk, &cause, TaskIcon::Error, 0);
+    return nullptr;
 }
 
-bool CRemiseBqView::EcritFichier(uint8_t genre) {
+std::unique_ptr<FichierRemise> CRemiseBqView::EcritFichier(uint8_t genre, bool& premiersSepa) {
     const tx::rec::Banque b = m_banques.Rec();
     CPaiementRemise paiements;
     paiements.SetRemise(&m_remise);
@@ -684,33 +760,33 @@ bool CRemiseBqView::EcritFichier(uint8_t genre) {
         dialogue.m_codeEntree = m_codeEntree;
         dialogue.m_codeAcceptation = m_codeAcceptation;
         if (dialogue.DoModal() != IDOK)
-            return false;
+            return nullptr;
         m_dateValeur = dialogue.m_dateValeur;
         m_codeEntree = dialogue.m_codeEntree;
         m_codeAcceptation = dialogue.m_codeAcceptation;
-        const Chaine chemin = DemandeChemin(false);
-        if (chemin.IsEmpty())
-            return false;
+        auto fichier = DemandeFichier(false);
+        if (fichier == nullptr)
+            return nullptr;
         const sRemiseLcr remise{m_dateRemise, m_dateValeur, m_codeEntree, m_codeAcceptation,
                                 GetCompanyName()};
         Chaine refus;
-        if (EcritFichierLcr(paiements, m_banques, remise, chemin, refus))
-            return true;
+        if (EcritFichierLcr(paiements, m_banques, remise, fichier->Provisoire(), refus))
+            return fichier;
         TaskMessageBox(this, ResourceText(ids::kRemiseAnnulee), kTaskOk, &refus, TaskIcon::Error,
                        0);
-        return false;
+        return nullptr;
     }
     if (genre == CModeRegl::kPrelevement) {
         CPrelevementDlg dialogue(b, this);
         dialogue.m_date = m_datePrelevement;
         dialogue.m_typeCfonb = m_typePrelevement;
         if (dialogue.DoModal() != IDOK)
-            return false;
+            return nullptr;
         m_datePrelevement = dialogue.m_date;
         m_typePrelevement = dialogue.m_typeCfonb;
-        const Chaine chemin = DemandeChemin(dialogue.m_sepa);
-        if (chemin.IsEmpty())
-            return false;
+        auto fichier = DemandeFichier(dialogue.m_sepa);
+        if (fichier == nullptr)
+            return nullptr;
         sOrdrePrelevement ordre;
         ordre.sepa = dialogue.m_sepa;
         ordre.b2b = dialogue.m_schemaSepa == 1;
@@ -722,28 +798,35 @@ bool CRemiseBqView::EcritFichier(uint8_t genre) {
         ordre.logiciel = GetAppShortName();
         CSociete societe;
         if (societe.ReadSociete(this) < 0)
-            return false;
+            return nullptr;
         tx::banking::ExportMessages messages;
-        return AnnonceExport(
-            this, EcritFichierPrelevements(paiements, m_banques, ordre, societe, chemin, messages),
-            messages);
+        if (!AnnonceExport(this,
+                           EcritFichierPrelevements(paiements, m_banques, ordre, societe,
+                                                    fichier->Provisoire(), messages),
+                           messages))
+            return nullptr;
+        premiersSepa = ordre.sepa;
+        return fichier;
     }
     CRemiseVirDlg dialogue(b, this);
     dialogue.m_date = m_dateVirement;
     dialogue.m_operation = m_operationVirement;
     if (dialogue.DoModal() != IDOK)
-        return false;
+        return nullptr;
     m_dateVirement = dialogue.m_date;
     m_operationVirement = dialogue.m_operation;
-    const Chaine chemin = DemandeChemin(dialogue.m_sepa);
+    auto fichier = DemandeFichier(dialogue.m_sepa);
     CSociete societe;
-    if (chemin.IsEmpty() || societe.ReadSociete(this) < 0)
-        return false;
+    if (fichier == nullptr || societe.ReadSociete(this) < 0)
+        return nullptr;
     const sOrdreVirement ordre{dialogue.m_sepa,  m_operationVirement,
                                m_dateVirement,   m_numero,
                                GetCompanyName(), LitIdentiteDossier().Text(infos::kSiret),
                                GetAppShortName()};
-    return ExporterFichierVirements(this, paiements, m_banques, ordre, societe, chemin);
+    if (!ExporterFichierVirements(this, paiements, m_banques, ordre, societe,
+                                  fichier->Provisoire()))
+        return nullptr;
+    return fichier;
 }
 
 Chaine CRemiseBqView::CodeBanqueChoisie() const {

@@ -4,15 +4,17 @@
 // A remittance of bills of exchange writes the bills' file, one of direct debits the direct
 // debits' file, one of transfers the transfer order file (both SEPA or fixed-width); then the
 // remittance slip prints, and the print marks the ticked payments remitted with the
-// remittance's number, date, label and bank: they leave the list. The slip also prints alone,
-// marking nothing. One remittance window at a
-// time, on one workstation of the dossier, and none while customer payments are being entered.
+// remittance's number, date, label and bank: they leave the list. The file takes its name only
+// once the slip has recorded the remittance; a cancelled slip takes it away. The slip also
+// prints alone, marking nothing. One remittance window at a time, on one workstation of the
+// dossier, and none while customer payments are being entered.
 #pragma once
 
 #include "core/Chaine.h"
 #include "dictionary/rec/ModeRegl.h"
 #include "documents/MarkerFile.h"
 #include "lists/grid/EGridLayout.h"
+#include "payments/FichierRemise.h"
 #include "payments/GridRemiseMsg.h"
 #include "payments/PeriodeSaisie.h"
 #include "platform/engine/EIxIndexer.h"
@@ -173,9 +175,20 @@ private:
     void AfficheTotal();
     void AfficheNumero();
     bool BanqueChoisie();
-    // The file of the remittance's kind, asked and written; false when the validation stops.
-    bool EcritFichier(uint8_t genre);
-    Chaine DemandeChemin(bool sepa);
+    // The file of the remittance's kind, asked and written under its provisional name; null
+    // when the validation stops. `premiersSepa`: a SEPA direct-debit file, whose first debits
+    // turn recurrent once recorded.
+    std::unique_ptr<FichierRemise> EcritFichier(uint8_t genre, bool& premiersSepa);
+    // The file's name asked (SEPA or fixed-width); null when the user gives none.
+    std::unique_ptr<FichierRemise> DemandeFichier(bool sepa);
+    // A remittance that writes no file, the payments ticked that go to the bank as a file
+    // (transfers, and on the customers' side direct debits and bills) named: true when the user
+    // goes on without their file.
+    bool AccepteSansFichier();
+    std::vector<int32_t> PaiementsCoches();
+    // The written file takes its name once the slip recorded the remittance (`remis`), and
+    // goes otherwise; either way the user is told what became of it.
+    void TermineFichier(FichierRemise& fichier, bool remis);
     // The slip printed (and, while validating, the remittance recorded by it); the validation
     // ends there.
     void ImprimeBordereau();

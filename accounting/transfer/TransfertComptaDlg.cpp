@@ -289,8 +289,10 @@ void CTransfertComptaDlg::OnOK() {
     const ParamTransfert param = LireParametres();
     if (param.typeTransfert == kTypeDossierCompta && !MemeDeviseQueCompta())
         return;
-    LancerTransfert(param);
-    GDialog::OnOK();
+    // A run that stopped (its checks refused the entries, the file was not chosen) keeps the
+    // dialog and its choices for the user to try again.
+    if (LancerTransfert(param))
+        GDialog::OnOK();
 }
 
 bool CTransfertComptaDlg::MemeDeviseQueCompta() {
@@ -491,7 +493,7 @@ bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
     }
     JournaliserEvenement(param);
     JournaliserUsage(param, run);
-    return true;
+    return !run.Echec();
 }
 
 void CTransfertComptaDlg::PreparerRun(tx::accounting::TransfertRun& run) {

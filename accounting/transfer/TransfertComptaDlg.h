@@ -95,7 +95,8 @@ private:
     // The dossier's currency is the linked accounting dossier's (or it names none); otherwise
     // says why the entries cannot go there.
     bool MemeDeviseQueCompta();
-    // The run; false when it stopped before the pass (locks, file not chosen).
+    // The run; false when it stopped before the pass (locks, file not chosen) or its checks
+    // refused the entries.
     bool LancerTransfert(const tx::accounting::ParamTransfert& param);
     // The journals and the question of the bank journal a run takes from the dialog.
     void PreparerRun(tx::accounting::TransfertRun& run);

@@ -270,6 +270,9 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
         m_ecritures.Ecrire(libelleEntree != nullptr);
     };
     const sPieceKey* reference = ecart ? nullptr : &remise;
+    if (ecart && journal.IsEmpty())
+        m_journalBanque.Manque(Chaine().FormatRes(ids::kJournalManquantEcart,
+                                                  TextePaiement(p.CodeModeRegl()).c_str()));
     if (!journal.IsEmpty() || ecart) {
         ecrire(compteMode, TextePaiement(m.Libelle()), client ? 'D' : 'C', journal,
                p.DatePaiement(), reference, false);
@@ -283,6 +286,11 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
         const tx::rec::Banque b = banques.Rec();
         const Chaine journalBanque =
             JournalDeBanque(banque ? TextePaiement(b.CodeJournal()) : Chaine(), remise, libelle);
+        if (journalBanque.IsEmpty())
+            m_journalBanque.Manque(banque
+                                       ? Chaine().FormatRes(ids::kJournalManquantBanque,
+                                                            TextePaiement(b.CodeBanque()).c_str())
+                                       : ResourceText(ids::kJournalManquantBanqueDossier));
         // A method that posts at the due date has the bank take the payment then.
         const EDate dateBanque = m.DateEcheanceBanque() != 0 && p.DateEcheance().IsValid()
                                      ? p.DateEcheance()

@@ -14,8 +14,10 @@
 #include "accounting/transfer/EcrituresTransfert.h"
 #include "accounting/transfer/TiersCompta.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class CPaiement;
 
@@ -33,12 +35,21 @@ struct JournalBanque {
     bool demande = true;
     sPieceKey remise;
     Chaine journal;
+    // The journals the run's payments found no code for (a bank's, a write-off method's), each
+    // named once, as the user is told them.
+    std::vector<Chaine> manquants;
 
     // A new run asks again and remembers nothing.
     void Reprendre() {
         demande = true;
         remise = sPieceKey();
         journal = Chaine();
+        manquants.clear();
+    }
+    // Names the journal `quoi` among the missing ones.
+    void Manque(const Chaine& quoi) {
+        if (std::find(manquants.begin(), manquants.end(), quoi) == manquants.end())
+            manquants.push_back(quoi);
     }
 };
 

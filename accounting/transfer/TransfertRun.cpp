@@ -176,7 +176,7 @@ bool TransfertRun::TransfererPieces(const ParamTransfert& param, bool marquer) {
         m_nbEcritures = 0;
         return false;
     }
-    m_verification = VerifierComptesJournaux(m_ecritures);
+    m_verification = VerifierComptesJournaux(m_ecritures, m_journalBanque.manquants);
     if (!m_verification.Valide()) {
         // A failed run keeps nothing: no entry, nothing marked, no document left out.
         m_echec = true;

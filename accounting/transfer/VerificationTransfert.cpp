@@ -48,7 +48,8 @@ Chaine LigneDetail(const tx::rec::Transfert& r, const Chaine& problem) {
 
 } // namespace
 
-VerificationTransfert VerifierComptesJournaux(GDataTable& entries) {
+VerificationTransfert VerifierComptesJournaux(GDataTable& entries,
+                                              const std::vector<Chaine>& manquants) {
     const TransfertServices& services = GetTransfertServices();
     VerificationTransfert result;
     Chaine problems;
@@ -86,11 +87,18 @@ VerificationTransfert VerifierComptesJournaux(GDataTable& entries) {
         entries, 1, [](const tx::rec::Transfert& r) { return r.Journal(); },
         [&](const tx::rec::Transfert& r) {
             const Chaine journal = TexteEcriture(r.Journal());
-            const Chaine problem = services.journalProbleme
-                                       ? services.journalProbleme(journal)
-                                       : tx::core::ResourceText(ids::kJournalRequired);
+            Chaine problem = services.journalProbleme
+                                 ? services.journalProbleme(journal)
+                                 : tx::core::ResourceText(ids::kJournalRequired);
             if (problem.IsEmpty())
                 return;
+            // The entries without a journal say which journals lack their code.
+            if (journal.IsEmpty() && !manquants.empty()) {
+                problem += " :";
+                for (const Chaine& manquant : manquants)
+                    problem += "\n\t- " + manquant;
+                problem += "\n" + tx::core::ResourceText(ids::kJournauxOuRenseigner);
+            }
             problems += "\n";
             problems += problem;
             if (!journalHeader)

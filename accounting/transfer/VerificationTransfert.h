@@ -5,6 +5,8 @@
 
 #include "core/Chaine.h"
 
+#include <vector>
+
 class GDataTable;
 
 namespace tx::accounting {
@@ -17,7 +19,9 @@ struct VerificationTransfert {
     bool Valide() const { return message.IsEmpty(); }
 };
 
-VerificationTransfert VerifierComptesJournaux(GDataTable& entries);
+// `manquants`: the journals the run found no code for, named when entries have no journal.
+VerificationTransfert VerifierComptesJournaux(GDataTable& entries,
+                                              const std::vector<Chaine>& manquants = {});
 
 // Whether a document or payment in `devise` cannot go in a file of transfer type `type`: the
 // formats of other accounting programs (types 3 to 10) carry the dossier's currency only.

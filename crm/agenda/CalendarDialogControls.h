@@ -3,6 +3,7 @@
 // finds again by id.
 #pragma once
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 
 #include <QDate>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 namespace tx::crm {
 
@@ -27,6 +29,13 @@ inline int HalfHourOf(const QTime& time) {
 inline QTime TimeOfHalfHour(int halfHour) {
     return QTime(0, 0).addSecs(halfHour * 1800);
 }
+
+// The time of day typed in a time field ("14:30", "14h30", "1430", "14"); invalid when the
+// text is no time.
+QTime ReadTypedTime(const std::string& text);
+// The text of the editable `combo` selected whenever it is entered, by the mouse or the
+// keyboard: what is typed there replaces what it showed.
+void SelectTextWhenEntered(CComboBox& combo);
 
 // The date of the picker `id` of `dialog`; an invalid date when there is no such picker.
 QDate DialogDate(const CDialog& dialog, UINT id);

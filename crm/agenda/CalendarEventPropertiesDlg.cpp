@@ -230,17 +230,44 @@ void CCalendarEventPropertiesDlg::DoDataExchange(CDataExchange* pDX) {
     BindDialogControls(pDX, kButtonIds, m_buttons);
 }
 
+namespace {
+
+// The day typed in a date field, invalid when none.
+QDate ReadTypedDate(const std::string& text) {
+    sDate day;
+    if (!day.ParseLocal(Chaine(text.c_str())) || !day.IsValid())
+        return QDate();
+    return QDate(day.year, day.month, day.day);
+}
+
+} // namespace
+
 QDateTime CCalendarEventPropertiesDlg::Moment(UINT date, UINT time) const {
-    const QDate day = DialogDate(*this, date);
-    const QTime hour =
-        QTime::fromString(QString::fromStdString(GetDlgItemText(int(time))), "HH:mm");
+    const QDate day = ReadTypedDate(GetDlgItemText(int(date)));
+    const QTime hour = ReadTypedTime(GetDlgItemText(int(time)));
     if (!day.isValid() || !hour.isValid())
         return {};
     return QDateTime(day, hour);
 }
 
+bool CCalendarEventPropertiesDlg::ReadMoment(UINT date, UINT time, QDateTime& moment) {
+    moment = Moment(date, time);
+    if (moment.isValid())
+        return true;
+    const bool dayRead = ReadTypedDate(GetDlgItemText(int(date))).isValid();
+    const UINT wrong = dayRead ? time : date;
+    Chaine text;
+    text.FormatRes(dayRead ? ids::kAgendaHeureIllisible : ids::kNotADate,
+                   GetDlgItemText(int(wrong)).c_str());
+    GetDlgItem(int(wrong))->SetFocus();
+    TaskMessageBox(this, text, kTaskOk, nullptr, TaskIcon::Error, 0);
+    return false;
+}
+
 void CCalendarEventPropertiesDlg::ShowMoment(UINT date, UINT time, const QDateTime& moment) {
-    ShowDialogDate(*this, date, moment.date());
+    const QDate day = moment.date();
+    m_dates[date == kStartDate ? 0 : 1] = sDate(day.day(), day.month(), day.year());
+    m_dateEdits[date == kStartDate ? 0 : 1].ValueInString();
     SetDlgItemText(int(time), moment.time().toString("HH:mm").toStdString().c_str());
 }
 
@@ -324,9 +351,15 @@ BOOL CCalendarEventPropertiesDlg::OnInitDialog() {
         EndDialog(IDCANCEL);
         return TRUE;
     }
-    for (UINT id : {UINT(kStartTime), UINT(kEndTime)})
+    for (UINT id : {UINT(kStartTime), UINT(kEndTime)}) {
         for (int halfHour = 0; halfHour < kCalendarHalfHours; ++halfHour)
             Combo(id)->AddString(TimeOfHalfHour(halfHour).toString("HH:mm").toStdString().c_str());
+        SelectTextWhenEntered(*Combo(id));
+    }
+    for (size_t i = 0; i < std::size(m_dateEdits); ++i) {
+        tx::windows::CreateInPlaceOf(m_dateEdits[i], *this, i == 0 ? kStartDate : kEndDate);
+        m_dateEdits[i].BindDate(&m_dates[i]);
+    }
     m_categories.SubclassDlgItem(kCategories, this);
     SetDlgItemText(kCategoriesLabel,
                    (tx::core::ResourceText(ids::kAgendaCategories) + " :").c_str());
@@ -488,8 +521,11 @@ void CCalendarEventPropertiesDlg::OnOK() {
                        TaskIcon::Error, 0);
         return;
     }
-    const QDateTime start = Moment(kStartDate, kStartTime);
-    QDateTime end = Moment(kEndDate, kEndTime);
+    // A day or an hour that cannot be read is told, never left aside.
+    QDateTime start, end;
+    if (m_startEndEditable &&
+        (!ReadMoment(kStartDate, kStartTime, start) || !ReadMoment(kEndDate, kEndTime, end)))
+        return;
     if (Checked(kAllDay) && end.isValid() && end.time() == QTime(0, 0))
         end = end.addDays(1);
     // An appointment ending before it starts is refused, not shortened behind the user's back.

@@ -16,6 +16,7 @@
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CFourn.h"
 #include "windows/controls/CompositeKeyEdits.h"
+#include "windows/controls/DateEdits.h"
 
 #include <iterator>
 #include <string>
@@ -101,7 +102,12 @@ private:
     void OnAddressChosen();
     // The supplier's order (true) or pick-up address as the event's address.
     void TakeSupplierAddress(bool order);
+    // The moment the date field `date` and the time field `time` hold, as typed; invalid when
+    // either is no date or time.
     QDateTime Moment(UINT date, UINT time) const;
+    // The same, a field that is no date or time told (naming what it holds) and given the focus:
+    // false then.
+    bool ReadMoment(UINT date, UINT time, QDateTime& moment);
     void ShowMoment(UINT date, UINT time, const QDateTime& moment);
     bool Checked(UINT id) const;
     CComboBox* Combo(UINT id);
@@ -121,6 +127,10 @@ private:
     CAdresses m_addresses;
     char m_addressText[tx::rec::Adresses::kAdresseWidth] = {};
     CCalendarCategoryCombo m_categories;
+    // The start and end days, typed as the program's date fields are (in place of the
+    // template's pickers).
+    CDateEdit m_dateEdits[2];
+    sDate m_dates[2]{};
     char m_contactName[tx::rec::Contacts::kInterlocuteurWidth] = {};
     std::string m_contactOwner; // the party code the contact lookup keeps to
     static constexpr UINT kComboIds[] = {kStartTime, kEndTime,    kReminderDelay,

@@ -205,7 +205,7 @@ void CFaxPiecesDlg::InitPiece() {
     sPieceKey key;
     std::memcpy(&key, m_document, sizeof key);
     if (pieces.GetEqualPiece(key) >= 0)
-        m_defaultName = pieces.GetTitre(false);
+        m_defaultName = pieces.GetTitreTexte();
     m_subject = m_defaultName;
     Chaine caption;
     caption.FormatRes(ids::kEnvoiPieceMail, std::to_string(record.Numero()).c_str());

@@ -83,7 +83,7 @@ BOOL CGenererPieceHtml::OnInitDialog() {
     if (m_found) {
         m_kind = pieces.Rec().TypePiece();
         m_euro = !pieces.IsEnDevise();
-        m_title = pieces.GetTitre(false);
+        m_title = pieces.GetTitreTexte();
         Chaine caption;
         caption.FormatRes(ids::kEnvoiPieceMail, RecordZText(pieces.Rec().Titre()).c_str());
         SetWindowText(caption.c_str());
@@ -259,7 +259,7 @@ void CGenererPieceHtml::GenererPiece(bool preview, bool print) {
     const Chaine model = ModelPath();
     if (!m_found || model.IsEmpty())
         return;
-    Chaine name = m_rendering.Pieces().GetTitre(false);
+    Chaine name = m_rendering.Pieces().GetTitreTexte();
     name.MakeValidFileName(true);
     m_output = GetTempDirectory() + name + tx::crm::PieceFormatExtension(m_format);
     if (!m_rendering.Render(m_position, m_format, m_euro, model, m_output)) {

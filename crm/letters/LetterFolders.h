@@ -1,8 +1,8 @@
 // Where letter models live: the letters folder of a table ("Lettres" of the user's documents,
-// then the table's dictionary name), seeded on first use from the shared documents' "Lettres";
-// classeurs are its subfolders, models its ".rtf" files; the table's blank model sits next to
-// the folder under the table's name. Letters are produced in the temporary folder. Paths are in
-// the program's form (see core/NativePath.h).
+// then the table's dictionary name), seeded on first use from the shared documents' "Lettres",
+// which holds the letters the program ships; classeurs are its subfolders, models its ".rtf"
+// files; the table's blank model sits next to the folder under the table's name. Letters are
+// produced in the temporary folder. Paths are in the program's form (see core/NativePath.h).
 #pragma once
 
 #include "core/Chaine.h"
@@ -14,6 +14,14 @@ namespace tx::crm {
 bool SeedFolder(const Chaine& folder, const Chaine& source);
 // The letters folder of the table named `tableName`, "Lettres" seeded first when missing.
 Chaine GetLettersFolder(const Chaine& tableName);
+// The blank model every new model of the letters folder `lettersFolder` starts from (the
+// folder's path and ".rtf"), made from the shipped one of its table when it is missing; the
+// folder itself is made. `present`: the file is there.
+struct BlankModel {
+    Chaine path;
+    bool present;
+};
+BlankModel ProvideBlankModel(const Chaine& lettersFolder);
 // The letters folder, then the classeur when given, then (unless folderOnly) model + ".rtf".
 Chaine GetModelPath(const Chaine& lettersFolder, const Chaine& model, const Chaine& classeur,
                     bool folderOnly);

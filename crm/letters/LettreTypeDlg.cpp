@@ -167,17 +167,6 @@ void CLettreTypeDlg::ShowAddressChoice() {
         edit.ValueInString();
         edit.m_lookupCheck = true;
     }
-    CWnd* frame = GetDlgItem(kAdresses);
-    CWnd* tree = GetDlgItem(kTree);
-    if (frame == nullptr || tree == nullptr)
-        return;
-    CRect frameRect, treeRect;
-    frame->GetWindowRect(&frameRect);
-    tree->GetWindowRect(&treeRect);
-    ScreenToClient(&frameRect);
-    ScreenToClient(&treeRect);
-    treeRect.bottom = frameRect.top - 2;
-    tree->MoveWindow(treeRect);
 }
 
 BOOL CLettreTypeDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
@@ -314,17 +303,26 @@ void CLettreTypeDlg::OnCreer() {
         if (KindOf(tree->topLevelItem(i)) != kModele &&
             ItemText(tree->topLevelItem(i)) == dialog.GetClasseur())
             parent = tree->topLevelItem(i);
-    QTreeWidgetItem* item = InsertModelItem(parent, dialog.GetName());
-    tree->setCurrentItem(item);
-    // Every new model starts as the table's blank model, kept beside the table's folder.
+    // Every new model starts as the table's blank model, kept beside the table's folder; the
+    // list shows it once its file is there.
+    const tx::crm::BlankModel blank = tx::crm::ProvideBlankModel(GetLettersFolder());
+    const Chaine target =
+        tx::crm::GetModelPath(GetLettersFolder(), dialog.GetName(), dialog.GetClasseur(), false);
     std::error_code error;
-    const fs::path target = NativeOf(ModelPathOf(item));
-    if (!fs::copy_file(NativeOf(GetLettersFolder() + ".rtf"), target,
-                       fs::copy_options::overwrite_existing, error)) {
-        TaskMessageBox(this, tx::core::ResourceText(ids::kErreurCreationFichier), kTaskOk, nullptr,
-                       TaskIcon::Error, 0);
+    if (!blank.present || !fs::copy_file(NativeOf(blank.path), NativeOf(target),
+                                         fs::copy_options::overwrite_existing, error)) {
+        Chaine texte;
+        if (!blank.present)
+            texte.FormatRes(ids::kModeleVierge, blank.path.c_str());
+        else if (error == std::errc::no_space_on_device)
+            texte = tx::core::ResourceText(ids::kErreurCreationFichier);
+        else
+            texte.FormatRes(ids::kModeleNonCree, target.c_str());
+        TaskMessageBox(this, texte, kTaskOk, nullptr, TaskIcon::Error, 0);
         return;
     }
+    QTreeWidgetItem* item = InsertModelItem(parent, dialog.GetName());
+    tree->setCurrentItem(item);
     OnModifier();
 }
 

@@ -104,7 +104,7 @@ protected:
 private:
     Chaine ModelPathOf(const QTreeWidgetItem* item) const;
     // The address choice of a single record: two lookups over the party's billing (order) and
-    // delivery (pick-up) addresses, opening on the record's own; the tree shortened above them.
+    // delivery (pick-up) addresses, opening on the record's own, beneath the models.
     void ShowAddressChoice();
     // The address the lookup `index` (0 billing, 1 delivery) holds; emptied, the record's own.
     void TakeChosenAddress(size_t index);

@@ -73,6 +73,25 @@ void CFactureMsg::MajTotaux(unsigned char* nouvelle, unsigned char* ancienne) {
     m_doc->Recalcule();
 }
 
+void CFactureMsg::AfficheTotauxEnSaisie() {
+    CLigne& lignes = Lignes();
+    if (m_view == nullptr || Vue(lignes.GetBuffer()).TypeLigne() == CLigne::kSousTotal)
+        return;
+    CPieceTemp& copie = m_doc->Copie();
+    const int size = lignes.GetSizeBuffer();
+    std::vector<unsigned char> entete(copie.GetBuffer(), copie.GetBuffer() + copie.GetSizeBuffer());
+    std::vector<unsigned char> ligne(lignes.GetBuffer(), lignes.GetBuffer() + size);
+    std::vector<unsigned char> avant(GetGrid()->GetOldBufferLine(),
+                                     GetGrid()->GetOldBufferLine() + size);
+    const bool existait = Vue(avant.data()).NumLigne() != 0;
+    TotauxPiece apercu(entete.data());
+    copie.Totaux().CopieCumuls(apercu);
+    apercu.MajLigne(ligne.data(), existait && !m_insertionMultiple ? avant.data() : nullptr);
+    apercu.CalcTaxes();
+    apercu.CalcNetAPayer();
+    m_view->AfficheTotaux(tx::rec::Piece(entete.data()));
+}
+
 void CFactureMsg::AfterWriteLine() {
     m_descriptionSaisie.reset();
     m_doc->SetModifiedFlag(TRUE);
@@ -253,6 +272,9 @@ void CFactureMsg::SetSizeLine(int row, int height) {
 
 void CFactureMsg::OnCancel(int) {
     m_descriptionSaisie.reset();
-    if (m_view != nullptr)
+    if (m_view != nullptr) {
         m_view->TypeNouvelleLigne() = CLigne::kArticle;
+        // The line given up leaves the totals as they were.
+        m_view->AfficheTotaux(m_doc->Copie().Rec());
+    }
 }

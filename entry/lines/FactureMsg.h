@@ -134,6 +134,9 @@ public:
     // The totals take in `nouvelle` and give up `ancienne` (either null: nothing enters or
     // leaves).
     void MajTotaux(unsigned char* nouvelle, unsigned char* ancienne);
+    // The totals under the lines as they will be with the line being typed, before it is
+    // written: the document's own stay as they are until then (its shipping costs too).
+    void AfficheTotauxEnSaisie();
     // The kit or composite line at `pos` recomputed, its furniture contribution added up again
     // over its components, written and taken into the totals in place of what it was; false
     // when it could not be written.

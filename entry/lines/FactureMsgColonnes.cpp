@@ -346,6 +346,7 @@ bool CFactureMsg::OnModifyControl(uint32_t column, const Chaine& value) {
     GetGrid()->RedrawLine();
     if (line.TypeLigne() == CLigne::kArticle)
         MontreStock();
+    AfficheTotauxEnSaisie();
     return true;
 }
 

@@ -402,9 +402,7 @@ void CFactureView::Refresh(LPARAM hint) {
         return;
     const tx::rec::Piece p = doc->Copie().Rec();
     ShowDateEtTiers(kDate, kNomTiers);
-    SetDlgItemText(kTotalHT, tx::entry::TexteMontant(p.NetCommercialHT()).c_str());
-    SetDlgItemText(kTotalTaxes, tx::entry::TexteMontant(p.TotalTaxes()).c_str());
-    SetDlgItemText(kTotalTTC, tx::entry::TexteMontant(p.NetTTC()).c_str());
+    AfficheTotaux(p);
     m_champs.Relit();
     SelectDevise(TexteChamp(p.CodeDevise()).c_str());
     SelectDepot();
@@ -415,6 +413,12 @@ void CFactureView::Refresh(LPARAM hint) {
         MajColonneAutoliquidation();
         m_grille.Reset();
     }
+}
+
+void CFactureView::AfficheTotaux(const tx::rec::Piece& piece) {
+    SetDlgItemText(kTotalHT, tx::entry::TexteMontant(piece.NetCommercialHT()).c_str());
+    SetDlgItemText(kTotalTaxes, tx::entry::TexteMontant(piece.TotalTaxes()).c_str());
+    SetDlgItemText(kTotalTTC, tx::entry::TexteMontant(piece.NetTTC()).c_str());
 }
 
 void CFactureView::ApplyModifiable(UINT keepEnabled) {

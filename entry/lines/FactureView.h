@@ -117,6 +117,8 @@ public:
     bool AComposants() const;
     // The document's current stock in the status bar, while the pane is this view's.
     void AfficheStock();
+    // The totals under the lines as the document record `piece` holds them.
+    void AfficheTotaux(const tx::rec::Piece& piece);
 
 protected:
     void Refresh(LPARAM hint) override;

@@ -4,6 +4,7 @@
 #include "lists/program/ListTables.h"
 #include "lists/program/ProgramList.h"
 
+#include "core/ResourceText.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/CNC8.h"
 #include "dictionary/rec/Client.h"
@@ -21,12 +22,16 @@
 #include "dossier/DossierApp.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/ui/TaskDialog.h"
 #include "platform/ui/WinApp.h"
+#include "resources/StringIds.h"
 
 #include <cstring>
 #include <memory>
 
 namespace {
+
+namespace ids = tx::res::ids;
 
 constexpr UINT kFirstStatus = 1025;
 constexpr UINT kSupplierInactive = 20595, kSupplierActive = 20596, kRepresentativeActive = 20727,
@@ -273,18 +278,25 @@ void CBrowseViewTarlen::OnUpdateAccountEntries(CCmdUI* pCmdUI) {
 }
 
 bool CBrowseViewTarlen::CanOpenRelation() {
-    if (!FindListRelation(m_tableId) || m_tableId != tx::rec::Client::kTable ||
-        SelectionCount() != 1)
-        return false;
-    const int32_t pos = CurrentPosition();
-    const std::unique_ptr<EDataTable> customers = DossierApp::AllocTable(m_tableId);
-    return pos >= 0 && customers && customers->RePos(pos) >= 0 &&
-           tx::rec::Client(customers->GetBuffer()).HistoriserPieces() != 0;
+    return FindListRelation(m_tableId) && m_tableId == tx::rec::Client::kTable &&
+           SelectionCount() == 1 && CurrentPosition() >= 0;
 }
 
 void CBrowseViewTarlen::OnRelation() {
-    if (CanOpenRelation())
-        OpenAtCurrent(FindListRelation(m_tableId));
+    if (!CanOpenRelation())
+        return;
+    // The history of a customer whose relations are off could take no action: the user is told
+    // how to turn them on rather than left before a grey command.
+    const std::unique_ptr<EDataTable> customers = DossierApp::AllocTable(m_tableId);
+    if (!customers || customers->RePos(CurrentPosition()) < 0)
+        return;
+    if (tx::rec::Client(customers->GetBuffer()).HistoriserPieces() == 0) {
+        const Chaine where = tx::core::ResourceText(ids::kActiverRelationClient);
+        TaskMessageBox(this, tx::core::ResourceText(ids::kRelationClientInactive), kTaskOk, &where,
+                       TaskIcon::Information, 0);
+        return;
+    }
+    OpenAtCurrent(FindListRelation(m_tableId));
 }
 
 void CBrowseViewTarlen::OnUpdateRelation(CCmdUI* pCmdUI) {

@@ -211,7 +211,17 @@ CBrowseViewTarlen* CBrowseViewTarlen::PartyList(uint32_t table, uint8_t parties)
     return KindList(table, "TypeTiers", parties);
 }
 
-CBrowseViewTarlen::~CBrowseViewTarlen() = default;
+CBrowseViewTarlen::~CBrowseViewTarlen() {
+    if (m_choiceEnded)
+        m_choiceEnded();
+}
+
+void CBrowseViewTarlen::SetPartyChoice(PartyChoice choice, std::function<void()> ended) {
+    m_choice = choice;
+    m_choiceEnded = std::move(ended);
+    if (CDocument* doc = GetDocument())
+        doc->SetTitle(GetListTitle().c_str());
+}
 
 void CBrowseViewTarlen::OnInitialUpdate() {
     UseDocumentTable();
@@ -312,6 +322,14 @@ bool CBrowseViewTarlen::OpensWithoutCard() const {
 }
 
 void CBrowseViewTarlen::OnModify() {
+    if (m_choice == PartyChoice::Payments) {
+        OnPayments();
+        return;
+    }
+    if (m_choice == PartyChoice::Relation) {
+        OnRelation();
+        return;
+    }
     if (!OpensWithoutCard()) {
         CBrowseView::OnModify();
         return;
@@ -321,7 +339,11 @@ void CBrowseViewTarlen::OnModify() {
 }
 
 void CBrowseViewTarlen::OnUpdateModify(CCmdUI* pCmdUI) {
-    if (IsPicking())
+    if (m_choice == PartyChoice::Payments)
+        OnUpdatePayments(pCmdUI);
+    else if (m_choice == PartyChoice::Relation)
+        OnUpdateRelation(pCmdUI);
+    else if (IsPicking())
         pCmdUI->Enable(Grid().GetNumberRows() > 0);
     else
         pCmdUI->Enable((HasCard() || OpensWithoutCard()) && SelectionCount() == 1);
@@ -339,7 +361,12 @@ void CBrowseViewTarlen::OnUpdateDuplicate(CCmdUI* pCmdUI) {
 Chaine CBrowseViewTarlen::GetListTitle() const {
     if (!IsReady())
         return Chaine();
-    return ListTitle(*m_table->GetRubric());
+    const Chaine title = ListTitle(*m_table->GetRubric());
+    if (m_choice == PartyChoice::None)
+        return title;
+    return title + " - " +
+           tx::core::ResourceText(m_choice == PartyChoice::Payments ? ids::kChoixTiersReglements
+                                                                    : ids::kRelationClient);
 }
 
 bool CBrowseViewTarlen::IsPartyList() const {

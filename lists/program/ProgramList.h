@@ -10,6 +10,7 @@
 #pragma once
 
 #include "lists/browse/BrowseView.h"
+#include "lists/program/PartyChoice.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
 #include <QPointer>
@@ -54,9 +55,14 @@ public:
     static void SetNewDocumentParty(NewDocumentParty party);
 
     bool IsReady() const { return m_table != nullptr; }
+    // The list chooses the third party of a payments or relation window (the title says so);
+    // `ended` runs when the list closes.
+    void SetPartyChoice(PartyChoice choice, std::function<void()> ended);
+    PartyChoice GetPartyChoice() const { return m_choice; }
     // The lookup edit served, null when none (or when its window is gone).
     GEditCombo* GetRequester() const;
-    // The window title: the table's name as the dictionary shows it.
+    // The window title: the table's name as the dictionary shows it, and the choice the list
+    // serves.
     Chaine GetListTitle() const;
     bool CanDeleteRecords() const;
     void OnInitialUpdate() override;
@@ -90,7 +96,8 @@ protected:
     // it sorted by code; a table without one leaves the copy to its card, in duplicate mode.
     bool DuplicateRecord() override;
     // A table whose records open through a command of their own rather than a card (a
-    // recorded transfer is sent again) runs it on the one selected record.
+    // recorded transfer is sent again) runs it on the one selected record; a list choosing a
+    // third party opens the window it chooses for.
     void OnModify() override;
     bool OpensWithoutCard() const;
     // New needs a card; open and duplicate a card and one record (a picking list always
@@ -144,8 +151,8 @@ protected:
     // customer or supplier, while the accounting dossier is linked.
     void OnAccountEntries();
     void OnUpdateAccountEntries(CCmdUI* pCmdUI);
-    // "Relation Client" (5416): the action history of the one customer selected, when its
-    // relations switch is on.
+    // "Relation Client" (5416): the action history of the one customer selected; a customer
+    // whose relations switch is off is told where to turn it on.
     bool CanOpenRelation();
     void OnRelation();
     void OnUpdateRelation(CCmdUI* pCmdUI);
@@ -260,4 +267,6 @@ private:
     std::vector<uint32_t> m_tabTables;   // the tables of the tabs, in tab order
     int m_currentTab = -1;
     const char* m_kindField = nullptr;
+    PartyChoice m_choice = PartyChoice::None;
+    std::function<void()> m_choiceEnded;
 };

@@ -40,6 +40,36 @@ size_t ReadUpload(char* buffer, size_t size, size_t count, void* data) {
     return n;
 }
 
+// Why the server did not take the message, in the user's words: `reply` is the server's last
+// reply code (0 when it never answered), `detail` the transfer's own account, which names the
+// command refused.
+Chaine Reason(CURLcode code, long reply, const char* detail, long port) {
+    Chaine text;
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return text.FormatRes(ids::kMailServeurInconnu);
+    case CURLE_COULDNT_CONNECT:
+        return text.FormatRes(ids::kMailServeurMuet, port);
+    case CURLE_OPERATION_TIMEDOUT:
+        return text.FormatRes(ids::kMailDelaiDepasse);
+    case CURLE_LOGIN_DENIED:
+        return text.FormatRes(ids::kMailIdentificationRefusee);
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return text.FormatRes(ids::kMailCertificatInconnu);
+    case CURLE_SSL_CONNECT_ERROR:
+        return text.FormatRes(ids::kMailChiffrementEchoue);
+    default:
+        break;
+    }
+    if (reply >= 400)
+        return text.FormatRes(std::strncmp(detail, "RCPT", 4) == 0 ? ids::kMailDestinataireRefuse
+                                                                   : ids::kMailRefusServeur,
+                              reply);
+    if (code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING)
+        return text.FormatRes(ids::kMailConnexionCoupee);
+    return text.FormatRes(ids::kMailErreurCommunication, long(code));
+}
+
 } // namespace
 
 SendResult SendMail(const MailSettings& settings, MailMessage message) {
@@ -86,6 +116,8 @@ SendResult SendMail(const MailSettings& settings, MailMessage message) {
         curl_easy_setopt(curl, CURLOPT_PASSWORD, settings.password.c_str());
     }
     const CURLcode code = curl_easy_perform(curl);
+    long reply = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
     curl_slist_free_all(recipients);
     curl_easy_cleanup(curl);
     SendResult result;
@@ -94,7 +126,7 @@ SendResult SendMail(const MailSettings& settings, MailMessage message) {
         result.problem.FormatRes(ids::kMailNotEncrypted, Cp1252(settings.server).c_str());
     else if (!result.sent)
         result.problem.FormatRes(ids::kMailNotSent, Cp1252(settings.server).c_str(),
-                                 Cp1252(error[0] ? error : curl_easy_strerror(code)).c_str());
+                                 Reason(code, reply, error, settings.port).c_str());
     return result;
 }
 

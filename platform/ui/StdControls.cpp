@@ -430,6 +430,10 @@ void ConnectNotifications(QWidget* control) {
         QObject::connect(e, &QTextEdit::textChanged, e, [e] { NotifyParent(e, EN_CHANGE); });
     else if (auto* c = qobject_cast<QComboBox*>(control)) {
         QObject::connect(c, &QComboBox::activated, c, [c] { NotifyParent(c, CBN_SELCHANGE); });
+        // The text the user types in an editable combo; the program's own tells nobody.
+        if (QLineEdit* edit = c->lineEdit())
+            QObject::connect(edit, &QLineEdit::textEdited, c,
+                             [c] { NotifyParent(c, CBN_EDITCHANGE); });
         c->installEventFilter(new DropDownNotifier(c));
     } else if (auto* l = qobject_cast<QListWidget*>(control)) {
         QObject::connect(l, &QListWidget::currentRowChanged, l,

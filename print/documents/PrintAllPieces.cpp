@@ -152,7 +152,9 @@ bool PrintAllPieces() {
         return false;
     const Chaine title = tx::core::ResourceText(ids::kImpressionPieces);
     const PrintHost& host = GetPrintHost();
-    const Chaine path = host.tempPdfPath ? host.tempPdfPath(title) : Chaine();
+    Chaine path = host.tempPdfPath ? host.tempPdfPath(title) : Chaine();
+    if (job.EndCode == kEndPdf && !ChoosePdfOutput(title, path))
+        return false;
     job.EuroRubrique = job.InEuro;
     job.OptionLot = true;
     const std::vector<int32_t> documents = job.Documents();

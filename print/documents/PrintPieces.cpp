@@ -374,7 +374,7 @@ void PrintSecond(const SPrintPiece& model, CPiece& pieces, int32_t position,
     if (request.endCode == kEndPdf) {
         job->OutputKind = tx::report::kOutputPdf;
         job->PrinterId = tx::report::kPrinterPdf;
-        job->SetPrefOutputPathName(SecondPdfPath(request.pdfPath, pieces.GetTitre(false)));
+        job->SetPrefOutputPathName(SecondPdfPath(request.pdfPath, pieces.GetTitreTexte()));
     } else {
         job->PrinterId = request.secondPrinter;
     }
@@ -749,10 +749,20 @@ bool PrintPieces(CWnd* parent, const unsigned char* record, const std::vector<in
     if (request.endCode != kEndPrint && request.endCode != kEndPreview &&
         request.endCode != kEndExport && request.endCode != kEndPdf)
         return false;
-    request.pdfPath = TempPdfPath(title);
+    if (request.endCode != kEndPdf)
+        request.pdfPath = TempPdfPath(title);
     job->Copies = job->NbExemplaires;
     job->EuroRubrique = job->InEuro;
+    // The PDF's file is asked for once the document is saved, named after it (after the print
+    // when there are several).
+    CPiece pieces;
+    const auto choosePdf = [&](bool found) {
+        return request.endCode != kEndPdf ||
+               ChoosePdfOutput(found ? pieces.GetTitreTexte() : title, request.pdfPath);
+    };
     if (!job->Selection.empty()) {
+        if (!choosePdf(job->Selection.size() == 1 && pieces.IsPosValide(job->Selection.front())))
+            return false;
         PrintSelection(*job, job->Selection, request, title);
         return true;
     }
@@ -760,6 +770,8 @@ bool PrintPieces(CWnd* parent, const unsigned char* record, const std::vector<in
     std::memcpy(&key, record, sizeof key);
     if (source != nullptr && !source->SaveBeforePrint(key))
         return true;
+    if (!choosePdf(pieces.GetEqualPiece(key) >= 0))
+        return false;
     PrintOne(*job, key, request);
     return true;
 }

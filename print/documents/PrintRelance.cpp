@@ -257,7 +257,9 @@ bool PrintRelancesCommandes(int kind) {
     }
     job.OptionLot = true;
     const PrintHost& host = GetPrintHost();
-    const Chaine path = host.tempPdfPath ? host.tempPdfPath(name) : Chaine();
+    Chaine path = host.tempPdfPath ? host.tempPdfPath(name) : Chaine();
+    if (job.EndCode == kEndPdf && !ChoosePdfOutput(name, path))
+        return false;
     return PrintPiecesBatch(job, positions, job.EndCode, path, name);
 }
 

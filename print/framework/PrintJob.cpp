@@ -152,14 +152,28 @@ uint32_t EndOrTellNothing(tx::report::TReport& report) {
     return 0;
 }
 
+bool ChoosePdfOutput(const Chaine& title, Chaine& path) {
+    const PrintHost& host = GetPrintHost();
+    if (host.choosePdfPath && (!host.interactive || host.interactive())) {
+        path = host.choosePdfPath(title);
+        return !path.IsEmpty();
+    }
+    path = host.tempPdfPath ? host.tempPdfPath(title) : Chaine();
+    return true;
+}
+
 bool SetOutputForEndCode(SPrintOption& job, const Chaine& title) {
     const PrintHost& host = GetPrintHost();
     switch (job.EndCode) {
-    case kEndPdf:
+    case kEndPdf: {
+        Chaine path;
+        if (!ChoosePdfOutput(title, path))
+            return false;
         job.OutputKind = tx::report::kOutputPdf;
         job.PrinterId = tx::report::kPrinterPdf;
-        job.SetPrefOutputPathName(host.tempPdfPath ? host.tempPdfPath(title) : Chaine());
+        job.SetPrefOutputPathName(path);
         return true;
+    }
     case kEndExport:
         job.OutputKind = tx::report::kOutputExport;
         return true;

@@ -105,10 +105,14 @@ private:
     int m_started = 0;
 };
 
-// Sets the job's output for its end code: the PDF file under the temporary path named after
-// `title`, the export, the printer, or a new preview document titled `title`. False for any
-// other end code (the dialog was cancelled): nothing is to print.
+// Sets the job's output for its end code: the PDF file ChoosePdfOutput gives for `title`, the
+// export, the printer, or a new preview document titled `title`. False for any other end code
+// (the dialog was cancelled) or a PDF given no file: nothing is to print.
 bool SetOutputForEndCode(SPrintOption& job, const Chaine& title);
+// Where the PDF a print dialog makes for `title` goes ("Générer un PDF"): the file the user
+// chooses when the program asks, else (a run without a user) the temporary file; false when the
+// user gave none and nothing is to be printed.
+bool ChoosePdfOutput(const Chaine& title, Chaine& path);
 // The title a job of end code `endCode` runs under: for a preview, its window's caption
 // ("Aperçu " and `title`, the print's own name); otherwise the print's own name, which the
 // printed document and the PDF file carry.

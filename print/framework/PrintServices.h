@@ -31,6 +31,9 @@ struct PrintHost {
     std::function<Chaine()> exportButtonLabel;
     // The temporary PDF file named after a print's title (empty: none).
     std::function<Chaine(const Chaine& title)> tempPdfPath;
+    // The file the user chooses for the PDF a print dialog makes ("Générer un PDF"), empty when
+    // cancelled; without one, or without a user, that PDF goes to the temporary file.
+    std::function<Chaine(const Chaine& title)> choosePdfPath;
     // Shows a drop-down menu through the command bars; the command chosen, 0 for none.
     std::function<int(CMenu* menu, unsigned flags, int x, int y, CWnd* owner)> trackPopupMenu;
     // Takes the dossier for this workstation alone (`on`), or lets it go; false when it cannot

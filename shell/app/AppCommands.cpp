@@ -490,27 +490,34 @@ void CTarlenApp::OpenLineSearch(uint8_t kind) {
 }
 
 void CTarlenApp::RunListMode(unsigned command, uint32_t listCommand) {
+    if (!theListWindows) {
+        SayCommandWaits(ids::kWaitsTableLists);
+        return;
+    }
+    const PartyChoice choice =
+        command == tx::shell::kRelationCommand ? PartyChoice::Relation : PartyChoice::Payments;
+    // While its list is open the command only brings it forward: one list per choice.
     if (std::find(m_pendingListModes.begin(), m_pendingListModes.end(), command) !=
-        m_pendingListModes.end())
-        return;
-    const tx::shell::MenuCommand* list = tx::shell::FindMenuCommand(listCommand);
-    if (list->checkPrerequisites && !CheckDocumentPrerequisites())
-        return;
-    // Only a list that opened can end the mode again: a list that did not open leaves the
-    // command free.
-    if (!OpenTableList(list->argument))
-        return;
-    if (command == tx::shell::kCustomerPaymentsCommand)
-        ShowPendingCustomer();
-    const bool relation = command == tx::shell::kRelationCommand;
-    const unsigned mode =
-        relation ? unsigned(tx::shell::kRelationMode) : unsigned(tx::shell::kPaymentsMode);
-    if (m_pMainWnd)
-        m_pMainWnd->PostMessage(WM_COMMAND, WPARAM(mode));
-    // The action history needs no waiting: its list command opens nothing for a customer
-    // without relations, and a second request brings the open history forward.
-    if (!relation)
+        m_pendingListModes.end()) {
+        theListWindows->ShowChoiceList(choice);
+    } else {
+        const tx::shell::MenuCommand* list = tx::shell::FindMenuCommand(listCommand);
+        if (list->checkPrerequisites && !CheckDocumentPrerequisites())
+            return;
+        if (!theListWindows->OpenChoiceList(list->argument, choice, [command] {
+                if (CTarlenApp* app = TarlenApp())
+                    app->EndListMode(command);
+            }))
+            return;
         m_pendingListModes.push_back(command);
+    }
+    // A customer named beforehand (by the dunning window) has its payments opened at once; the
+    // command goes through the main window once the list is the active view.
+    if (command == tx::shell::kCustomerPaymentsCommand && !m_pendingCustomerCode.empty()) {
+        ShowPendingCustomer();
+        if (m_pMainWnd)
+            m_pMainWnd->PostMessage(WM_COMMAND, WPARAM(tx::shell::kPaymentsMode));
+    }
 }
 
 void CTarlenApp::ShowPendingCustomer() {
@@ -536,9 +543,14 @@ int CTarlenApp::TrackPopupMenu(CMenu* menu, UINT flags, int x, int y, CWnd* owne
     if (m_bPopupMenuTracking)
         return 0;
     m_bPopupMenuTracking = true;
-    const int chosen = menu->TrackPopupMenu(flags, x, y, owner);
+    const int chosen = menu->TrackPopupMenu(flags | TPM_RETURNCMD, x, y, owner);
     m_bPopupMenuTracking = false;
-    return chosen;
+    // The command runs once the menu has gone: a dialog it opens tracks menus of its own.
+    if (chosen == 0 || (flags & TPM_RETURNCMD) != 0)
+        return chosen;
+    if (owner != nullptr)
+        owner->SendMessage(WM_COMMAND, WPARAM(chosen), 0);
+    return TRUE;
 }
 
 void CTarlenApp::EndListMode(unsigned command) {

@@ -1,4 +1,6 @@
 // The backup and restore commands of the application.
+#include "core/AppServices.h"
+#include "core/NativePath.h"
 #include "dossier/CFolder.h"
 #include "dossier/DossierArchive.h"
 #include "resources/StringIds.h"
@@ -8,11 +10,24 @@
 #include "shell/app/ServiceTimers.h"
 #include "shell/app/TarlenApp.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
 
 namespace ids = tx::res::ids;
+
+// A dossier that exists has its data replaced whole: only once the user has said so.
+bool ConfirmReplace(const tx::dossier::DossierRestore& restore) {
+    std::error_code error;
+    if (!std::filesystem::exists(tx::core::NativePath(restore.Target()), error))
+        return true;
+    Chaine question;
+    question.FormatRes(ids::kRestoreReplaces, restore.Target().c_str(), restore.Archive().c_str());
+    return TaskMessageBox(nullptr, question, kTaskYes | kTaskNo, nullptr, TaskIcon::Warning,
+                          kTaskNo) == kResultYes;
+}
 
 } // namespace
 
@@ -46,6 +61,8 @@ void CTarlenApp::OnRestauration() {
                           tx::shell::ArchiveFaultText(tx::dossier::ArchiveFault::InUse), true);
         restore.reset();
     }
+    if (restore && !ConfirmReplace(*restore))
+        restore.reset();
     if (!restore || (wasOpen && CloseDossier(true) != 1)) {
         restoreProposal();
         return;

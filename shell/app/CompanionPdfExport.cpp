@@ -132,7 +132,7 @@ private:
     }
 
     void Print(CPiece& piece) {
-        Chaine title = piece.GetTitre(false);
+        Chaine title = piece.GetTitreTexte();
         m_progress.SetOperationText(title.c_str());
         title.MakeValidFileName(true);
         // The report engine turns the program's path into the file system's.

@@ -12,6 +12,7 @@
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/payments/CBanque.h"
+#include "tables/payments/CModeRegl.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/ModelData.h"
 
@@ -182,6 +183,33 @@ bool WriteBank() {
     return banks.Insert() >= 0;
 }
 
+// The journals of the firm's accounting transfer, and the accounts its write-offs of payment
+// differences go to (a loss on a customer's short payment, a gain on a supplier's), so that its
+// transfer posts every entry of the period to a journal and an account of its own.
+bool WriteAccountingSettings() {
+    CSociete company;
+    if (company.GetFirst() < 0)
+        return false;
+    tx::rec::Societe settings = company.Rec();
+    settings.SetJlVente("VE");
+    settings.SetJlAchat("AC");
+    settings.SetJlBanque("BQ");
+    settings.SetJlOD("OD");
+    if (company.Update() < 0)
+        return false;
+    CModeRegl methods;
+    for (int32_t pos = methods.GetFirst(); pos >= 0; pos = methods.GetNext()) {
+        tx::rec::ModeRegl method = methods.Rec();
+        if (method.TypeModeRegl() != CModeRegl::kEcart)
+            continue;
+        method.SetCompteEncaissement("658000");
+        method.SetCompteDecaissement("758000");
+        if (methods.Update(pos) < 0)
+            return false;
+    }
+    return true;
+}
+
 // The demonstration firm's identity, so that its documents carry what a French firm's must.
 bool WriteIdentity() {
     sInfos identity = LitIdentiteDossier();
@@ -214,7 +242,8 @@ namespace {
 // the demonstration's own records.
 bool WriteMasterData() {
     return tx::tables::FillNewDossier() && WriteWarehouse() && WriteFamilies() && WriteItems() &&
-           WriteCustomers() && WriteSuppliers() && WriteBank() && WriteIdentity();
+           WriteCustomers() && WriteSuppliers() && WriteBank() && WriteAccountingSettings() &&
+           WriteIdentity();
 }
 } // namespace
 

@@ -15,9 +15,9 @@ constexpr const char* kDemoDossierName = "Demonstration";
 
 // Writes the demonstration data into the open dossier in one transaction: the main warehouse,
 // families, items with their purchase and sale prices, customers and suppliers with their
-// addresses, the firm's bank and identity (the master data), then a few months of the firm's
-// documents and payments up to today. False (nothing written) when a record could not be
-// written.
+// addresses, the firm's bank, its accounting journals, write-off accounts and identity (the
+// master data), then a few months of the firm's documents and payments up to today. False
+// (nothing written) when a record could not be written.
 bool FillDemoDossier();
 // The master data alone, in one transaction: a dossier with what the firm works with and
 // nothing done yet.

@@ -6,6 +6,7 @@
 #include "core/ResourceText.h"
 #include "dossier/CTarlenDoc.h"
 #include "platform/os/RegKey.h"
+#include "platform/os/SpecialFolders.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/TaskDialog.h"
 #include "platform/ui/WaitCursor.h"
@@ -27,16 +28,29 @@ namespace ids = tx::res::ids;
 using tx::core::ResourceText;
 using tx::dossier::ArchiveFault;
 
-// The archive's name offered first: the dossier's name and the moment, beside the dossier (in
-// the program's form, as the file dialog takes it).
+bool IsFolder(const Chaine& folder) {
+    std::error_code error;
+    return !folder.IsEmpty() && std::filesystem::is_directory(tx::core::NativePath(folder), error);
+}
+
+// The archive's name offered first: the dossier's name and the moment, in the backups'
+// folder (made when missing), else beside the dossier (in the program's form, as the file
+// dialog takes it).
 std::string ProposedArchiveName(const Chaine& dossierFile) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M", &local);
+    Chaine folder = dossierFile.GetDirectoryPart();
+    if (const Chaine backups = BackupsFolder(); !backups.IsEmpty()) {
+        std::error_code error;
+        std::filesystem::create_directories(tx::core::NativePath(backups), error);
+        if (IsFolder(backups))
+            folder = backups;
+    }
     const Chaine name = dossierFile.GetFileTitlePart() + "-" + stamp + ".zip";
-    return CombinePath(dossierFile.GetDirectoryPart(), name).c_str();
+    return CombinePath(folder, name).c_str();
 }
 
 // The folder of the last archive written or restored on this workstation.
@@ -44,16 +58,14 @@ ERegValue ArchivesFolder() {
     return ERegValue(ERegKey(kRegAppUser, "R\xE9pertoire"), "Sauvegardes");
 }
 
-bool IsFolder(const Chaine& folder) {
-    std::error_code error;
-    return !folder.IsEmpty() && std::filesystem::is_directory(tx::core::NativePath(folder), error);
-}
-
 // Where a restore looks for its archive first: where the last archive was written or restored
-// from, else beside the open dossier (where a backup is proposed), else the dossiers' folder.
+// from, else the backups' folder (where a backup is proposed and the purges keep theirs), else
+// beside the open dossier, else the dossiers' folder.
 Chaine RestoreFolder(const Chaine& openPath) {
     if (const Chaine kept(ArchivesFolder().Get("").c_str()); IsFolder(kept))
         return kept;
+    if (const Chaine backups = BackupsFolder(); IsFolder(backups))
+        return backups;
     if (const Chaine beside = openPath.GetDirectoryPart(); IsFolder(beside))
         return beside;
     return tx::core::NativeToProgramPath(DossiersFolder());
@@ -133,6 +145,12 @@ public:
 };
 
 } // namespace
+
+Chaine BackupsFolder() {
+    Chaine documents;
+    SetDocumentsFolder(documents);
+    return documents.IsEmpty() ? documents : CombinePath(documents, Chaine("Sauvegardes"));
+}
 
 Chaine ArchiveFaultText(ArchiveFault fault, const std::string& file) {
     switch (fault) {

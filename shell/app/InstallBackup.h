@@ -13,6 +13,10 @@ namespace tx::shell {
 
 void InstallBackup();
 
+// The folder the dossiers' backups are kept in (the user's documents' "Sauvegardes"): where a
+// backup is proposed, a restore looks first and a purge writes its own; empty without documents.
+Chaine BackupsFolder();
+
 // Why an archive could not be written or restored, as the user reads it; `file` is the one a
 // full disk refused.
 Chaine ArchiveFaultText(tx::dossier::ArchiveFault fault, const std::string& file = {});

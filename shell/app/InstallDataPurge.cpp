@@ -1,18 +1,15 @@
 // The data purge on the application (see InstallDataPurge.h).
 #include "shell/app/InstallDataPurge.h"
 
-#include "core/ChainePath.h"
 #include "maintenance/purge/PurgeCommand.h"
 #include "maintenance/purge/PurgeHost.h"
-#include "platform/os/SpecialFolders.h"
 #include "shell/app/ArchiveCommands.h"
+#include "shell/app/InstallBackup.h"
 #include "shell/app/InstallDocumentLists.h"
 #include "shell/app/InstallRecalcul.h"
 #include "shell/app/OtherStations.h"
 #include "shell/app/TarlenApp.h"
 #include "windows/frames/ArchiveWizard.h"
-
-#include <filesystem>
 
 namespace tx::shell {
 
@@ -29,11 +26,7 @@ public:
     Chaine DossierPath() override { return m_app.GetDossierPath(); }
     bool CloseDossierForSave() override { return m_app.CloseDossierForSave(true) == 1; }
     void OpenDossier(const Chaine& path) override { m_app.OpenDossierFile(path); }
-    Chaine BackupFolder() override {
-        Chaine documents;
-        SetDocumentsFolder(documents);
-        return documents.IsEmpty() ? Chaine() : CombinePathLike(documents, "Sauvegardes");
-    }
+    Chaine BackupFolder() override { return BackupsFolder(); }
     Chaine ArchiveFolder() override {
         return MakeArchiveWizardContext(m_app.GetDossierPath()).folder;
     }

@@ -58,6 +58,27 @@ bool ProgramListWindows::OpenDocumentList(uint8_t kind) {
     return Open(CBrowseViewTarlen::DocumentList(kind));
 }
 
+bool ProgramListWindows::OpenChoiceList(uint32_t table, PartyChoice choice,
+                                        std::function<void()> ended) {
+    auto* view = new CBrowseViewTarlen(table);
+    if (!Open(view))
+        return false;
+    view->SetPartyChoice(choice, std::move(ended));
+    return true;
+}
+
+void ProgramListWindows::ShowChoiceList(PartyChoice choice) {
+    CMDIFrameWnd* frame = TarlenApp() ? TarlenApp()->GetMainFrame() : nullptr;
+    for (CDocument* doc : m_template.GetDocuments())
+        for (CView* view : doc->GetViews())
+            if (auto* list = dynamic_cast<CBrowseViewTarlen*>(view);
+                list && list->GetPartyChoice() == choice && frame)
+                if (auto* child = dynamic_cast<CMDIChildWnd*>(list->GetParentFrame())) {
+                    frame->MDIActivate(child);
+                    return;
+                }
+}
+
 void InstallListWindows(CTarlenApp& app) {
     CDocTemplate* listTemplate = NewListTemplate();
     app.AddDocTemplate(DocTemplateSlot::Fichiers, listTemplate);

@@ -17,6 +17,8 @@ public:
     bool OpenTableList(uint32_t table) override;
     bool OpenContactList(uint32_t table, int parties) override;
     bool OpenDocumentList(uint8_t kind) override;
+    bool OpenChoiceList(uint32_t table, PartyChoice choice, std::function<void()> ended) override;
+    void ShowChoiceList(PartyChoice choice) override;
 
 private:
     bool Open(CBrowseViewTarlen* view);

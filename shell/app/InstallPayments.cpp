@@ -69,10 +69,6 @@ void InstallPayments(CTarlenApp& app) {
         CTarlenApp* app = TarlenApp();
         return app ? app->OpenLockFile(0, stringId) : nullptr;
     });
-    tx::payments::SetClosedNotice([](uint8_t side) {
-        if (CTarlenApp* app = TarlenApp())
-            app->EndListMode(side == 0 ? kCustomerPaymentsCommand : kSupplierPaymentsCommand);
-    });
     tx::payments::SetRemittancePrinter(
         [](tx::payments::RemittancePrint print, const sBordereauRemise& bordereau) {
             if (print == tx::payments::RemittancePrint::ChequeLetters)

@@ -419,6 +419,7 @@ void InstallPrints(CTarlenApp& app) {
     host.pdfButtonLabel = [] { return CTarlenApp::GetPdfButtonLabel(); };
     host.exportButtonLabel = [] { return CTarlenApp::GetCsvButtonLabel(); };
     host.tempPdfPath = [](const Chaine& title) { return CTarlenApp::GetTempPdfPath(title); };
+    host.choosePdfPath = [](const Chaine& title) { return CTarlenApp::ChoosePdfPath(title); };
     host.trackPopupMenu = [&app](CMenu* menu, unsigned flags, int x, int y, CWnd* owner) {
         return app.TrackPopupMenu(menu, flags, x, y, owner);
     };

@@ -31,13 +31,20 @@ void OnReorganisation(CTarlenApp& app) {
     CReorgDlg dialog;
     if (dialog.DoModal() != IDOK || dialog.GetTables().empty())
         return;
-    // Each table is rebuilt whole or left as it was: the dossier opens again either way.
-    RunWithDossierClosed(
-        app,
-        [&](const Chaine& path) {
-            return tx::dossier::ReorganiseDossierTables(path, dialog.GetTables());
-        },
-        "REO", ResourceText(ids::kReorgEvenement));
+    // Each table is rebuilt whole or left as it was: the dossier opens again either way, and
+    // the user is told how the work ended.
+    bool done = false;
+    if (!RunWithDossierClosed(
+            app,
+            [&](const Chaine& path) {
+                done = tx::dossier::ReorganiseDossierTables(path, dialog.GetTables());
+                return done;
+            },
+            "REO", ResourceText(ids::kReorgEvenement)))
+        return;
+    app.TaskMessageBox(nullptr,
+                       ResourceText(done ? ids::kReorgTerminee : ids::kReorgEchouee).c_str(),
+                       TDCBF_OK_BUTTON, nullptr, done ? TD_INFORMATION_ICON : TD_ERROR_ICON);
 }
 
 } // namespace

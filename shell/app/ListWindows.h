@@ -2,7 +2,10 @@
 // its implementation at start-up. Until it has, the list commands say that they wait for it.
 #pragma once
 
+#include "lists/program/PartyChoice.h"
+
 #include <cstdint>
+#include <functional>
 
 namespace tx::shell {
 
@@ -15,6 +18,12 @@ public:
     virtual bool OpenContactList(uint32_t table, int parties) = 0;
     // The list of the documents of `kind` (a sales, purchase or stock kind).
     virtual bool OpenDocumentList(uint8_t kind) = 0;
+    // The list of `table` opened to choose the third party of `choice`; `ended` runs when it
+    // closes. False when nothing opened.
+    virtual bool OpenChoiceList(uint32_t table, PartyChoice choice,
+                                std::function<void()> ended) = 0;
+    // The list opened for `choice` brought forward.
+    virtual void ShowChoiceList(PartyChoice choice) = 0;
 };
 
 } // namespace tx::shell

@@ -19,7 +19,7 @@ enum class CommandForm : uint8_t {
     NewPurchaseDocument,
     NewStockDocument,
     LineSearch,  // the search on document lines of kind `argument`
-    ListMode,    // a parties list switched to its payments mode
+    ListMode,    // a parties list opened to choose whose payments or relation to open
     CloseAll,    // "Tout fermer"
     OpenDossier, // a dossier file chosen in a file dialog
     WebPage,     // the maker's web page `argument`
@@ -45,12 +45,12 @@ struct MenuCommand {
 std::span<const MenuCommand> MenuCommands();
 const MenuCommand* FindMenuCommand(unsigned id);
 
-// The list commands' modes: customers or suppliers, and the mode posted to the list.
+// The list commands' lists: customers or suppliers, and the list's payments command.
 enum : uint32_t { kCustomersList = 5579, kSuppliersList = 5595 };
 enum : unsigned { kPaymentsMode = 6268 };
-// The commands that open the customers' and suppliers' payments from their lists.
+// The commands that open the customers' and suppliers' lists to choose whose payments to enter.
 enum : unsigned { kCustomerPaymentsCommand = 5740, kSupplierPaymentsCommand = 6264 };
-// "Relation Client": the customers list, then its action history command.
-enum : unsigned { kRelationCommand = 20252, kRelationMode = 5416 };
+// "Relation Client": the customers list, to choose whose action history to open.
+enum : unsigned { kRelationCommand = 20252 };
 
 } // namespace tx::shell

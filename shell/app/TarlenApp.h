@@ -214,6 +214,9 @@ public:
     static Chaine GetCsvButtonLabel();
     // Where a temporary PDF of `title` goes, when a program can show it; else the empty text.
     static Chaine GetTempPdfPath(const Chaine& title);
+    // The file the user chooses for the PDF of the print `title` (its folder kept for the next
+    // one); empty when cancelled.
+    static Chaine ChoosePdfPath(const Chaine& title);
     // The two internal flags of the machine-wide settings: "KRInterne", "Compta Interne".
     static std::pair<bool, bool> ReadInterneSettings();
     // Where the command bars keep their state.
@@ -339,7 +342,8 @@ public:
     bool CheckAccountNumber(const Chaine& account, bool required, bool rootAllowed,
                             const Chaine& label = Chaine(), Chaine* message = nullptr);
     // Shows a popup menu; one at a time: a popup asked while another is shown returns 0 at
-    // once. The chosen command, 0 when none (or sent to `owner`, as the flags say).
+    // once. The chosen command, 0 when none (or sent to `owner` once the menu has gone, as the
+    // flags say).
     int TrackPopupMenu(CMenu* menu, UINT flags, int x, int y, CWnd* owner);
     // The web client (updates, usage-log sending) and the usage log, given by those services;
     // null until then: no service timer starts.
@@ -355,7 +359,8 @@ public:
     // The phone menu a card's button or a list's command asks for (installed for the windows
     // while the application runs).
     void ShowPhoneMenu(const tx::windows::PhoneMenuRequest& request);
-    // The payments window opened by a list mode has closed: the command may run again.
+    // The list that a choice command (5740, 6264, 20252) opened has closed: the command opens
+    // another one again.
     void EndListMode(unsigned command);
     // The customer the next customers' payments command (5740) opens its list on.
     void SetPendingCustomerCode(std::string code) { m_pendingCustomerCode = std::move(code); }
@@ -447,10 +452,11 @@ private:
     std::unique_ptr<tx::print::PrintBatchHost> m_batchPrintHost;
     std::unique_ptr<tx::print::CPrintBatchEngine> m_pBatchPrint;
     tx::shell::DocumentKindNames m_kindNames;
-    // The commands 5740 and 6264 whose list is in their mode.
+    // The commands 5740, 6264 and 20252 whose choice list is open.
     std::vector<unsigned> m_pendingListModes;
     std::string m_pendingCustomerCode;
-    // The customers list just opened comes to the pending customer, which is then forgotten.
+    // The customers list just opened (or brought forward) comes to the pending customer, which
+    // is then forgotten.
     void ShowPendingCustomer();
 
     // Record `pos` made the current row of the active list window; nothing without one or

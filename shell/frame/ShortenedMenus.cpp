@@ -106,12 +106,23 @@ void ShortenedMenus::Shorten(QMenu* menu) {
     // A wait belongs to its opening: a menu closed and opened again waits anew.
     const int opening = menu->property(kOpening).toInt() + 1;
     menu->setProperty(kOpening, opening);
-    const bool whole = m_fullMenus || menu->property(kExpandOnce).toBool();
+    bool whole = m_fullMenus || menu->property(kExpandOnce).toBool();
     menu->setProperty(kExpandOnce, false);
+    // A menu that would keep none of its commands (those its own rules hide aside) shows them
+    // all: "Développer" alone would be a menu of nothing.
+    const auto leftOut = [this](const QAction* a) {
+        const UINT id = a->property("txCmdId").toUInt();
+        return RarelyUsedCommands().count(id) != 0 && m_used.count(id) == 0;
+    };
+    bool keepsOne = false;
+    for (const QAction* a : menu->actions())
+        if (!a->isSeparator() && !a->property(kExpandItem).toBool() && !leftOut(a) &&
+            (a->isVisible() || a->property(kShortened).toBool()))
+            keepsOne = true;
+    whole = whole || !keepsOne;
     bool shortened = false;
     for (QAction* a : menu->actions()) {
-        const UINT id = a->property("txCmdId").toUInt();
-        const bool leaveOut = !whole && RarelyUsedCommands().count(id) && !m_used.count(id);
+        const bool leaveOut = !whole && leftOut(a);
         if (leaveOut && (a->isVisible() || a->property(kShortened).toBool())) {
             a->setVisible(false);
             a->setProperty(kShortened, true);

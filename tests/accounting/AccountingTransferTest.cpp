@@ -244,17 +244,20 @@ TEST_F(AccountingTransferTest, AMethodPostingAtTheDueDateDatesTheBankEntriesThen
                                         "CH 050226 411MARTIN C 10000"}));
 }
 
+// The bank BNP of CustomerMethodsAndBank, without its journal.
+void BankWithoutJournal() {
+    CBanque banks;
+    ASSERT_GE(banks.GetEqual(0, "BNP\0\0\0", 7), 0);
+    banks.Rec().SetCodeJournal("");
+    ASSERT_GE(banks.GDataTable::Update(), 0);
+}
+
 // A bank without journal in a company without bank journal: the user is asked the journal
 // once per remittance and the bank entries take it; asked not to be asked again, the run does
 // not ask for the other remittance and its checks refuse the entries left without journal.
 TEST_F(AccountingTransferTest, TheBankJournalIsAskedOncePerRemittance) {
     CustomerMethodsAndBank();
-    {
-        CBanque banks;
-        ASSERT_GE(banks.GetEqual(0, "BNP\0\0\0", 7), 0);
-        banks.Rec().SetCodeJournal("");
-        ASSERT_GE(banks.GDataTable::Update(), 0);
-    }
+    BankWithoutJournal();
     Payment(1, "CHQ", 120, true);
     Payment(2, "CHQ", 80, true);
     std::vector<std::string> asked;
@@ -294,6 +297,53 @@ TEST_F(AccountingTransferTest, TheBankJournalIsAskedOncePerRemittance) {
     EXPECT_EQ(asked.size(), 1u);
     ASSERT_FALSE(m_boxes.shown.empty());
     EXPECT_NE(m_boxes.shown.back().find("journaux"), std::string::npos) << m_boxes.shown.back();
+}
+
+// A run whose payments find no journal code (a bank with none in a company with none, a
+// write-off method with none in a company with no journal of values) names each journal
+// missing and where its code is given; the dialog stays open with the user's choices, for a
+// next try or Cancel.
+TEST_F(AccountingTransferTest, AFailedTransferNamesTheJournalsWithoutCodeAndKeepsTheDialog) {
+    CustomerMethodsAndBank();
+    BankWithoutJournal();
+    {
+        CModeRegl methods;
+        methods.InitBuffer();
+        methods.Rec().SetCodeModeRegl("ECART");
+        methods.Rec().SetTypeModeRegl(CModeRegl::kEcart);
+        methods.Rec().SetCompteEncaissement("658000");
+        methods.Rec().SetJournalEncaissement("");
+        ASSERT_GE(methods.GDataTable::Insert(), 0);
+    }
+    Payment(1, "CHQ", 120, true);
+    Payment(2, "ECART", 0.04, false);
+    m_boxes.answer = IDNO;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CTransfertComptaDlg::IDD, [this](CWnd& dialog) {
+        FillTransferDialog(dialog, {CTransfertComptaDlg::kPaiementsClients}, "01/02/2026",
+                           "28/02/2026");
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_EQ(dynamic_cast<CDialog&>(dialog).GetModalResult(), -1) << "the dialog stays";
+        EXPECT_EQ(dialog.GetDlgItem(int(CTransfertComptaDlg::kPaiementsClients))
+                      ->SendMessage(BM_GETCHECK),
+                  1)
+            << "with its choices";
+        return IDCANCEL;
+    });
+    script.ExpectDialog(CFileDialog::kTemplateId, [this](CWnd& w) {
+        dynamic_cast<CFileDialog&>(w).SetPathName((m_folder / "transfert.txt").string());
+        return IDOK;
+    });
+    script.ExpectDialog(CTransfertCptJlBqDlg::IDD, IDCANCEL);
+    m_app->GetMainFrame()->OnCmdMsg(kTransfertCommand, CN_COMMAND, nullptr, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_FALSE(m_boxes.shown.empty());
+    const std::string told = tx::core::Cp1252ToUtf8(m_boxes.shown.front());
+    for (const char* named : {"le journal de la banque BNP",
+                              "le journal du mode de règlement ECART", "page « Comptabilité »"})
+        EXPECT_NE(told.find(named), std::string::npos) << named << "\n" << told;
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "transfert.txt"));
 }
 
 // The customer's entry of an invoice is due at the invoice's first due date (a due date of 0 is
@@ -534,12 +584,7 @@ TEST_F(AccountingTransferTest, AFileItsDiskCannotHoldIsNamedAndMarksNothing) {
 // invoice marked before, records no history and leaves no file under the name chosen.
 TEST_F(AccountingTransferTest, AMarkingInterruptedHalfWayLeavesNothingMarkedNorAFile) {
     CustomerMethodsAndBank();
-    {
-        CBanque banks;
-        ASSERT_GE(banks.GetEqual(0, "BNP\0\0\0", 7), 0);
-        banks.Rec().SetCodeJournal("");
-        ASSERT_GE(banks.GDataTable::Update(), 0);
-    }
+    BankWithoutJournal();
     const sPieceKey first = Invoice(1, {{"VIS12", "Vis", 2, 10, 1}});
     const sPieceKey second = Invoice(2, {{"VIS12", "Vis", 1, 10, 1}});
     const int32_t payment = Payment(1, "CHQ", 120, true);

@@ -158,19 +158,40 @@ TEST_F(ActionHistoryTest, OpensOnlyOnACustomerWithRelations) {
                                                   "cut\xE9"
                                                   "e"}));
     CloseHistory(view);
+    // A customer whose relations are off is told where to turn them on; the command is not
+    // greyed for him.
     SetClientHistorise(kClient, 0);
-    EXPECT_EQ(OpenHistory(), nullptr);
-    // The main menu's command opens the customers list on the customer it shows first; with
-    // every customer in relations, its history.
-    CClient clients;
-    for (int32_t pos = clients.GetFirst(); pos >= 0; pos = clients.GetNext()) {
-        clients.Rec().SetHistoriserPieces(1);
-        ASSERT_GE(clients.Update(), 0);
+    {
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(IDOK, "n'est pas activ\xE9"
+                                      "e pour ce client");
+        EXPECT_EQ(OpenHistory(), nullptr);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_TRUE(Enabled(*m_list, kListRelation));
     }
+    // The main menu's command opens the customers list for the user to choose; Enter on the
+    // second customer, in relations, opens his history.
     Run(kRelationClient);
     QApplication::processEvents();
     CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
-    EXPECT_NE(child ? dynamic_cast<CHistoriqueActions*>(child->GetActiveView()) : nullptr, nullptr);
+    auto* list = child ? dynamic_cast<CBrowseViewTarlen*>(child->GetActiveView()) : nullptr;
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetPartyChoice(), PartyChoice::Relation);
+    ASSERT_GT(list->Grid().GetGridData()->GetRowsLoaded(), 1);
+    const int32_t second = list->Grid().GetGridData()->GetPosition(1);
+    CClient clients;
+    ASSERT_GE(clients.RePos(second, true), 0);
+    clients.Rec().SetHistoriserPieces(1);
+    ASSERT_GE(clients.Update(second), 0);
+    const std::string code(clients.Rec().sCliCode().substr(0, clients.Rec().sCliCode().find('\0')));
+    list->Grid().GotoRow(1);
+    list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+    QApplication::processEvents();
+    auto* history = dynamic_cast<CHistoriqueActions*>(CardBeside(*list));
+    ASSERT_NE(history, nullptr);
+    EXPECT_NE(std::string(history->GetTitle().c_str()).find("Relation Client : " + code + " - "),
+              std::string::npos)
+        << history->GetTitle().c_str();
 }
 
 // Lines typed in the grid: a call on the calls tab becomes the customer's action of that kind,

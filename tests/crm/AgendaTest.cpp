@@ -189,20 +189,25 @@ TEST_F(AgendaTest, AnUnreadableDelayOrAnEndBeforeTheStartKeepsTheDialogAndStores
     struct Case {
         const char* name;
         std::function<void(CWnd&)> type;
-        uint32_t message;
+        std::string message;
     };
     const Case cases[] = {{"delay",
                            [](CWnd& dialog) {
                                Check(dialog, Dlg::kReminder);
                                Type(dialog, Dlg::kReminderDelay, "bientôt");
                            },
-                           tx::res::ids::kAgendaDelaiIllisible},
+                           tx::core::ResourceText(tx::res::ids::kAgendaDelaiIllisible).c_str()},
                           {"end before start",
                            [](CWnd& dialog) {
                                Type(dialog, Dlg::kStartTime, "11:00");
                                Type(dialog, Dlg::kEndTime, "10:00");
                            },
-                           tx::res::ids::kAgendaFinAvantDebut}};
+                           tx::core::ResourceText(tx::res::ids::kAgendaFinAvantDebut).c_str()},
+                          // A time typed beside the one shown, a day the month lacks: told.
+                          {"time", [](CWnd& dialog) { Type(dialog, Dlg::kStartTime, "100017:02"); },
+                           "100017:02 n'est pas une heure valide."},
+                          {"date", [](CWnd& dialog) { Type(dialog, Dlg::kEndDate, "31/02/2027"); },
+                           "31/02/2027 n'est pas une date valide."}};
     for (const Case& c : cases) {
         ModalScript script;
         script
@@ -212,11 +217,48 @@ TEST_F(AgendaTest, AnUnreadableDelayOrAnEndBeforeTheStartKeepsTheDialogAndStores
                               c.type(dialog);
                               return IDOK;
                           })
-            .ExpectMessageBox(IDOK, tx::core::ResourceText(c.message).c_str());
+            .ExpectMessageBox(IDOK, c.message);
         view->SendMessage(WM_COMMAND, CCalendarView::kNewEvent);
         EXPECT_EQ(script.Verify(), "") << c.name;
         EXPECT_TRUE(StoredSubjects().empty()) << c.name;
     }
+}
+
+// The days and hours are typed as the program's other fields take them: a whole date in any of
+// its forms, an hour with or without its minutes' separator; the event keeps what was typed.
+TEST_F(AgendaTest, TheDaysAndHoursTypedAreTheEventsOwn) {
+    CCalendarView* view = OpenAgenda();
+    ASSERT_NE(view, nullptr);
+    NewEventInDialog(*view, QTime(9, 0), QTime(9, 30), [](CWnd& dialog) {
+        Type(dialog, Dlg::kSubject, "Livraison chez l'\xC9picier");
+        Type(dialog, Dlg::kStartDate, "05/01/2027");
+        Type(dialog, Dlg::kStartTime, "14h30");
+        Type(dialog, Dlg::kEndDate, "5/1/27");
+        Type(dialog, Dlg::kEndTime, "1545");
+    });
+    CCalendarEvents events;
+    ASSERT_GE(events.GetFirst(), 0);
+    const auto r = events.Rec();
+    EXPECT_EQ(r.DateDebut(), EDate(5, 1, 2027));
+    EXPECT_EQ(r.HeureDebut(), (tx::dico::RecTime{0, 0, 30, 14}));
+    EXPECT_EQ(r.HeureFin(), (tx::dico::RecTime{0, 0, 45, 15}));
+}
+
+// The agenda's days are headed in French, whatever the toolkit's own language: the days of
+// the week by their short names and dates, the month's columns by their names.
+TEST_F(AgendaTest, TheDaysAreHeadedInFrench) {
+    CCalendarView* view = OpenAgenda();
+    ASSERT_NE(view, nullptr);
+    tx::ui::calendar::CalendarControl* control = view->GetCalendarCtrl();
+    control->SwitchActiveView(tx::ui::calendar::kWorkWeekView);
+    control->ShowDay(QDate(2027, 1, 6));
+    const std::vector<QDate>& days = control->GetShownDays();
+    ASSERT_GE(days.size(), 5u);
+    EXPECT_EQ(control->DayHeading(0), "lun. 04/01");
+    EXPECT_EQ(control->DayHeading(4), "ven. 08/01");
+    control->SwitchActiveView(tx::ui::calendar::kMonthView);
+    EXPECT_EQ(control->DayHeading(0), "lundi");
+    EXPECT_EQ(control->DayHeading(2), "mercredi");
 }
 
 // The customer typed in the event dialog brings its first contact; another of its contacts

@@ -51,7 +51,9 @@ TEST_F(DocumentMailTest, InvoiceArrivesAsPdfWithItsSubjectTextAndFiles) {
                              EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kAdresse),
                                        "paul@martin.test");
                              title = dialog.GetDlgItemText(CFaxPiecesDlg::kSujet);
-                             EXPECT_NE(title.find("71001"), std::string::npos) << title;
+                             // One blank after the short prefix, as the window's title
+                             // pads it.
+                             EXPECT_TRUE(title.ends_with(" FC 71001")) << title;
                              tx::test::TypeText(dialog, CFaxPiecesDlg::kSujet, "Votre facture");
                              tx::test::TypeText(dialog, CFaxPiecesDlg::kMessage, "Bonjour");
                              dynamic_cast<CFaxPiecesDlg&>(dialog).GetAttachments().AddFile(
@@ -72,6 +74,7 @@ TEST_F(DocumentMailTest, InvoiceArrivesAsPdfWithItsSubjectTextAndFiles) {
     const auto pdf = std::find_if(mail.attachments.begin(), mail.attachments.end(),
                                   [](const auto& a) { return a.first.ends_with(".pdf"); });
     ASSERT_NE(pdf, mail.attachments.end());
+    EXPECT_TRUE(pdf->first.ends_with(" FC 71001.pdf")) << pdf->first;
     const std::string text = tx::test::PdfText(pdf->second);
     EXPECT_NE(text.find("71001"), std::string::npos) << text;
     EXPECT_NE(text.find("Vis"), std::string::npos) << text;

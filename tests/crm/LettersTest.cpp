@@ -15,6 +15,7 @@
 #include "crm/AffecterAffaireDlg.h"
 #include "crm/letters/DlgLettreType.h"
 #include "crm/letters/LettreTypeMail.h"
+#include "crm/letters/NouveauModeleDlgs.h"
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Client.h"
 #include "lists/lookup/BrowseDlg.h"
@@ -575,6 +576,83 @@ TEST_F(ListLettersTest, OneCustomerAloneMayTakeOtherAddressesOfItsOwn) {
     ASSERT_GE(customers.GetEqual(0, key, sizeof key), 0);
     EXPECT_EQ(tx::rec::Client(customers.GetBuffer()).VilleLiv(), "Lyon");
     EXPECT_EQ(tx::rec::Client(customers.GetBuffer()).VilleFact(), "Paris");
+}
+
+// "Créer" on a letters folder made before the program shipped its letters: the new model is
+// the shipped blank model of the customers, opened for the user to write it, and a letter of
+// it to one customer prints with the customer's name and billing address. A model that cannot
+// be written is told, naming it, and stays out of the list.
+TEST_F(ListLettersTest, AModelCreatedFromTheShippedBlankPrintsTheCustomersAddress) {
+    const fs::path letters = m_folder / "Documents/Tarlenix/Documents/Lettres";
+    fs::create_directories(letters);
+    tx::test::AddLetterCustomer("C001", "Boulangerie L'\xC9pi d'Or");
+    {
+        EDataTable customers{int(tx::rec::Client::kTable)};
+        char key[11] = "C001";
+        ASSERT_GE(customers.GetEqual(0, key, sizeof key), 0);
+        tx::rec::Client c(customers.GetBuffer());
+        c.SetAdresseFact("12 rue de la Paix\r\nB\xE2timent B");
+        c.SetCodePostalFact("69002");
+        c.SetVilleFact("Lyon");
+        ASSERT_GE(customers.Update(), 0);
+    }
+    const fs::path printer = m_folder / "imprimante.pdf";
+    tx::report::QVXPrn::SetDevice(tx::report::kPrinterDefault, printer.string().c_str());
+    const auto create = [](ModalScript& script, const char* name) {
+        script.ExpectDialog(CNouvelleLettreTypeDlg::kTemplate, [name](CWnd& dialog) {
+            tx::test::TypeText(dialog, CNouvelleLettreTypeDlg::kNom, name);
+            return IDOK;
+        });
+    };
+    CBrowseViewTarlen* list = tx::test::ListWithSelection(*m_app, kLettersCustomersList, {"C001"});
+    ASSERT_NE(list, nullptr);
+    ModalScript script;
+    script.ExpectDialog(CDlgLettreType::kTemplate, [](CWnd& window) {
+        auto& dialog = dynamic_cast<CDlgLettreType&>(window);
+        CLettreTypeDlg& page = dialog.GetLettersPage();
+        tx::test::Pump();
+        page.SendMessage(WM_COMMAND, CLettreTypeDlg::kCreer);
+        QTreeWidget* tree = page.Tree();
+        EXPECT_EQ(tree->currentItem() ? tree->currentItem()->text(0) : QString(),
+                  QString("Relance d'avril"));
+        dialog.SendMessage(WM_COMMAND, CDlgLettreType::kImprimer);
+        return IDOK;
+    });
+    create(script, "Relance d'avril");
+    list->SendMessage(WM_COMMAND, kListLetters);
+    EXPECT_EQ(script.Verify(), "");
+    const fs::path model = letters / "Client/Relance d'avril.rtf";
+    EXPECT_EQ(FileText(model), FileText(letters / "Client.rtf"));
+    const std::vector<std::string> opened = Opened(1);
+    ASSERT_EQ(opened.size(), 1u) << "the new model, for the user to write";
+    EXPECT_EQ(opened[0], model.string());
+    const std::string text = tx::test::PdfText(printer);
+    for (const char* line : {"Boulangerie L'\xC3\x89pi d'Or\n", "12 rue de la Paix\n",
+                             "B\xC3\xA2timent B\n", "69002 Lyon\n", "Madame, Monsieur,"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+
+    // A blank model that cannot be read leaves the list as it was.
+    m_boxes.shown.clear();
+    fs::remove(letters / "Client.rtf");
+    fs::create_directory(letters / "Client.rtf");
+    ModalScript refused;
+    refused.ExpectDialog(CDlgLettreType::kTemplate, [](CWnd& window) {
+        CLettreTypeDlg& page = dynamic_cast<CDlgLettreType&>(window).GetLettersPage();
+        tx::test::Pump();
+        const int before = page.Tree()->topLevelItemCount();
+        page.SendMessage(WM_COMMAND, CLettreTypeDlg::kCreer);
+        EXPECT_EQ(page.Tree()->topLevelItemCount(), before);
+        return IDCANCEL;
+    });
+    create(refused, "Relance de mai");
+    list->SendMessage(WM_COMMAND, kListLetters);
+    EXPECT_EQ(refused.Verify(), "");
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_NE(m_boxes.shown[0].find("Relance de mai.rtf n'a pas pu \xEAtre \xE9"
+                                    "crite"),
+              std::string::npos)
+        << m_boxes.shown[0];
+    EXPECT_FALSE(fs::exists(letters / "Client/Relance de mai.rtf"));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/report/TReport.h"
 #include "print/documents/DlgPrintPieces.h"
 #include "print/framework/PrintDefaultPage.h"
+#include "print/framework/PrintServices.h"
 #include "shell/app/InstallAccounting.h"
 #include "tests/accounting/TransferDialogScript.h"
 #include "tests/crm/DocumentMailFixture.h"
@@ -145,9 +146,14 @@ TEST_F(PrivateTempFilesTest, NothingGoesIntoAnotherUsersFoldersNorIsLeftForOther
     EXPECT_EQ(SendByMail("FC 71001", [](CWnd&) {}), "");
     EXPECT_EQ(sink.Messages().size(), 1u);
 
-    // A print to PDF, into the temporary folder.
+    // A print to PDF where the program asks no file's name (a run without its windows), into
+    // the temporary folder.
     std::string printed;
     tx::report::SetPdfOpener([&printed](const std::string& path) { printed = path; });
+    const tx::print::PrintHost asked = tx::print::GetPrintHost();
+    tx::print::PrintHost unasked = asked;
+    unasked.interactive = [] { return false; };
+    tx::print::InstallPrintHost(unasked);
     ModalScript print;
     print
         .ExpectDialog(CDlgPrintPieces::kTemplate,
@@ -157,6 +163,7 @@ TEST_F(PrivateTempFilesTest, NothingGoesIntoAnotherUsersFoldersNorIsLeftForOther
                       })
         .ExpectMenu(tx::print::IDC_PDF);
     FindListPrinter(tx::rec::Piece::kTable)({Position(m_march[0])}, false);
+    tx::print::InstallPrintHost(asked);
     EXPECT_EQ(print.Verify(), "");
     ASSERT_FALSE(printed.empty());
 

@@ -168,6 +168,7 @@ TEST_F(LineSearchTest, PrintsTheFoundOrTheSelectedLinesToPdf) {
     host.tempPdfPath = [this](const Chaine& title) {
         return Chaine((m_folder.string() + "/").c_str()) + title + ".pdf";
     };
+    host.choosePdfPath = nullptr;
     tx::print::InstallPrintHost(host);
     const std::filesystem::path pdf =
         m_folder / "Aperçu de la recherche sur les lignes de pièces.pdf";

@@ -298,6 +298,53 @@ TEST_F(LinesGridTest, BadInputInACellIsRefusedAndTheLineKeepsItsLastGoodValue) {
     EXPECT_EQ(Codes(), std::vector<std::string>{"QUINC001"});
 }
 
+// A code refused is typed again in its own cell: the key that left it had already moved on to
+// the description, where the code typed again would have made a text line.
+TEST_F(LinesGridTest, ARefusedCodeKeepsItsCellForTheCodeTypedAgain) {
+    NewInvoice();
+    auto* table = qobject_cast<QTableWidget*>(Grid().GetWidget());
+    ASSERT_NE(table, nullptr);
+    const std::vector<uint32_t> columns = Grid().GetColumns();
+    const auto place = [&columns](uint32_t column) {
+        return int(std::find(columns.begin(), columns.end(), column) - columns.begin());
+    };
+    tx::ui::ModalScript script;
+    script.ExpectMessageBox(IDOK, "Code inconnu");
+    // Tab has left the code for the description when the code is taken.
+    table->setCurrentCell(0, place(kDesignation));
+    Type(0, kCode, "NOSUCHITEM");
+    QApplication::processEvents();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(table->currentColumn(), place(kCode));
+    const QList<QLineEdit*> editors = table->viewport()->findChildren<QLineEdit*>();
+    EXPECT_TRUE(std::any_of(editors.begin(), editors.end(), [table](const QLineEdit* editor) {
+        return editor->isVisibleTo(table);
+    })) << "its editor open for the code again";
+    Type(0, kCode, "QUINC001");
+    ASSERT_TRUE(Grid().SaveCurrent());
+    EXPECT_EQ(Codes(), std::vector<std::string>{"QUINC001"});
+}
+
+// The totals under the lines follow the line being typed, before it is left; a line given up
+// gives them back.
+TEST_F(LinesGridTest, TheTotalsFollowTheLineBeingTyped) {
+    NewInvoice();
+    AddLine("QUINC001", "1");
+    const auto shown = [this] {
+        return std::string(View().GetDlgItemText(CFactureView::kTotalHT).c_str());
+    };
+    const std::string stored = shown();
+    const int row = Grid().GetRowCount();
+    Type(row, kCode, "QUINC002");
+    Type(row, kQuantite, "3");
+    EXPECT_EQ(
+        shown(),
+        std::string(tx::entry::TexteMontant(Price("QUINC001") + 3 * Price("QUINC002")).c_str()));
+    EXPECT_NEAR(TotalHT(), Price("QUINC001"), 1e-9) << "the document's own until written";
+    Grid().OnCancel();
+    EXPECT_EQ(shown(), stored);
+}
+
 // A value refused as Tab leaves its cell asks its question from within the commit of the cell's
 // editor. However the question is answered (Return, Escape, a click on OK), the refused cell keeps
 // its last good value, the grid moves on to the next cell, and neither the answer nor the key

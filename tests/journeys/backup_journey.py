@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The demonstration dossier backed up from the menu and then restored over itself: each ends on
-its message, which has the keyboard and whose OK, by Return, leaves the program running on the
+"""The demonstration dossier backed up from the menu into the backups' folder the dialog proposes,
+then restored over itself once the replacement of its data is confirmed: each ends on its
+message, which has the keyboard and whose OK, by Return, leaves the program running on the
 dossier, opened again; the program quits well."""
 # time-out: 240
 import re
@@ -39,14 +40,17 @@ with Journey("backup") as j:
         answerable(j)
         j.key("Return")
         reopened(j, BACKUP_DONE)
-    archives = sorted(j.data_home.rglob("*.zip"))
+    archives = sorted(j.home.rglob("Sauvegardes/*.zip"))
     if len(archives) != 1:
-        raise JourneyFailed(f"one archive beside the dossier expected, found {archives}")
+        raise JourneyFailed(f"one archive in the backups' folder expected, found {archives}")
     with j.step("the restore of that archive"):
         j.menu("Fichier", "Restauration...")
         j.wait_window("Restauration d'un dossier")
         j.fill("Nom du fichier :", str(archives[0]))
         j.key("Return")
+    with j.step("the replacement of the dossier's data, confirmed"):
+        j.wait_text("vont être remplacées par celles de la sauvegarde")
+        j.press("Button", "Oui")
         j.wait_text(RESTORE_DONE)
     with j.step("its OK by Return: the dossier is open again"):
         answerable(j)

@@ -20,7 +20,8 @@ import time
 from documents import MASTER_DATA_ONLY
 from journey import Journey
 from payments import (accounting_entries, close_all, field_right_of, fields_right_of, list_menu,
-                      save_through_file_dialog, text_right_of, transfer_to_accounting,
+                      party_payments, save_through_file_dialog, text_right_of,
+                      transfer_to_accounting,
                       type_into, type_right_of)
 from printing import save_pdf
 from records import Dossier
@@ -121,8 +122,7 @@ def invoice(j, number):
 
 def open_payments(j):
     """The payments window of the customers' list's first customer."""
-    j.menu("Opérations", "Règlements Clients")
-    j.wait_text("Règlements : C0001 - Boulangerie Marchand")
+    party_payments(j, "Règlements Clients", "C0001 - Boulangerie Marchand")
 
 
 def pdf_text(pdf):
@@ -258,8 +258,7 @@ with Journey("money") as j:
         close_all(j)
 
     with j.step("a transfer typed in the supplier's payments"):
-        j.menu("Opérations", "Règlements Fournisseurs")
-        j.wait_text("Règlements : ")
+        party_payments(j, "Règlements Fournisseurs", "")
         j.click(cell_at(j, "Mode", 0))
         j.type("VRT")
         j.key("Tab", "Tab")

@@ -1,8 +1,9 @@
 """What the journeys that handle money do alike: a list's menu from its empty part, the fields
 on the right of their captions and the amounts shown there, a bank's card, a payment typed in
-a payments grid, the demonstration customer's cheque pointed on its invoice and remitted, a
-file named in the file dialog that follows a dialog's OK, the day's documents transferred to
-the accounting and the entries of its file read back, every window closed."""
+a payments grid, the third party's payments chosen from the list the payments commands open,
+the demonstration customer's cheque pointed on its invoice and remitted, a file named in the
+file dialog that follows a dialog's OK, the day's documents transferred to the accounting and
+the entries of its file read back, every window closed."""
 import csv
 
 from documents import cell_at
@@ -98,11 +99,19 @@ def new_bank(j, code, name):
     type_right_of(j, "Libellé :", name)
 
 
+def party_payments(j, entry, party):
+    """The payments window that the Opérations menu's `entry` opens for the list's first third
+    party (chosen with Enter in the list the command opens), whose title names `party`."""
+    j.menu("Opérations", entry)
+    j.wait_text(" - Saisie des règlements")
+    j.key("Return")
+    j.wait_text("Règlements : " + party)
+
+
 def cheque_pointed(j, amount):
     """The first customer's payments window, a cheque of `amount` typed in and pointed on its
     invoice; the window is left open."""
-    j.menu("Opérations", "Règlements Clients")
-    j.wait_text("Règlements : C0001 - Boulangerie Marchand")
+    party_payments(j, "Règlements Clients", "C0001 - Boulangerie Marchand")
     type_payment(j, 0, "CHQ", amount)
     j.wait_text("Voulez-vous pointer ce règlement avec")
     j.press("Button", "Oui")

@@ -19,9 +19,15 @@ def split_arrow(screen, dialog):
 
 
 def save_pdf(j, dialog):
-    """The print dialog's "Générer un PDF", from the menu of its split button."""
+    """The print dialog's "Générer un PDF", from the menu of its split button: the PDF, under the
+    name the program proposes, saved in the program's temporary folder (j.temp_home)."""
     j.click(j.wait(lambda s: split_arrow(s, dialog), "the arrow of the Aperçu button"))
     j.press("MenuItem", "Générer un PDF")
+    j.wait_window("Enregistrer en PDF")
+    proposed = j.wait_node("EditableText", "Nom du fichier :").value
+    j.fill("Nom du fichier :", str(j.temp_home / proposed))
+    j.key("Return")
+    j.wait_gone("Enregistrer en PDF")
     j.wait_gone(dialog)
 
 

@@ -116,7 +116,7 @@ with Journey("prints") as j:
         j.menu("Impressions", "Relevés de factures...")
         j.wait_window("Impression des relevés de factures")
         save_pdf(j, "Impression des relevés de factures")
-        statement = j.wait_file(j.temp_home, "Relev*.pdf")
+        statement = j.wait_file(j.temp_home, "*relev*.pdf")
         check(statement, *FIRM, *CUSTOMER, *LEGAL, "Relevé de factures")
     with j.step("customer labels"):
         j.menu("Impressions", "Etiquettes", "Clients...")

@@ -70,6 +70,7 @@ protected:
             name.MakeValidFileName(true);
             return Chaine((m_folder.string() + "/").c_str()) + name + ".pdf";
         };
+        host.choosePdfPath = nullptr;
         tx::print::InstallPrintHost(host);
     }
     void TearDown() override {

@@ -95,10 +95,16 @@ protected:
         Run(6197);
         return script.Verify();
     }
-    std::string Restore(const fs::path& archive, const char* told) {
+    // The restore of `archive`; over a dossier that exists, the user's `answer` to the question
+    // that it replaces its data (none asked when 0), then the message that holds `told`.
+    std::string Restore(const fs::path& archive, const char* told, int answer = IDYES) {
         ModalScript script;
         ChooseFile(script, archive);
-        script.ExpectMessageBox(IDOK, told);
+        if (answer != 0)
+            script.ExpectMessageBox(answer, "vont \xEAtre remplac\xE9"
+                                            "es par celles de la sauvegarde");
+        if (*told != 0)
+            script.ExpectMessageBox(IDOK, told);
         Run(6198);
         return script.Verify();
     }
@@ -133,7 +139,11 @@ TEST_F(BackupRestoreTest, BackupThenRestoreGivesTheDossierBackTableByTable) {
     EXPECT_EQ(m_usage.events, std::vector<std::string>{"-11"});
 
     ChangeTheDossier();
-    ASSERT_NE(DigestsOf(Database()), before);
+    const TableDigests changed = DigestsOf(Database());
+    ASSERT_NE(changed, before);
+    // Asked first, the user may keep the dossier as it is.
+    EXPECT_EQ(Restore(archive, "", IDNO), "");
+    EXPECT_EQ(DigestsOf(Database()), changed);
     EXPECT_EQ(Restore(archive, "Le dossier a "), "");
     EXPECT_EQ(m_usage.events, (std::vector<std::string>{"-11", "-12"}));
     ASSERT_TRUE(m_app->IsDossierOpen());
@@ -158,7 +168,7 @@ TEST_F(BackupRestoreTest, WithoutADossierABackupIsRestoredBesideItsArchive) {
     ASSERT_EQ(m_app->CloseDossier(), 1);
     ASSERT_EQ(m_app->GetMenuId(), 128);
 
-    EXPECT_EQ(Restore(archive, "Le dossier a "), "");
+    EXPECT_EQ(Restore(archive, "Le dossier a ", 0), "");
     // Nothing was open: nothing opens by itself.
     EXPECT_FALSE(m_app->IsDossierOpen());
     ASSERT_TRUE(fs::exists(restored));
@@ -168,31 +178,41 @@ TEST_F(BackupRestoreTest, WithoutADossierABackupIsRestoredBesideItsArchive) {
             << table;
 }
 
-// The restore's dialog opens where the archives are: beside the dossier, where a backup is
-// proposed, until an archive is written or restored elsewhere; then in that archive's folder
-// while it exists.
+// The restore's dialog opens where the archives are: the backups' folder once a backup was
+// proposed there (beside the dossier before there is one), the folder of the last archive
+// written or restored while that folder exists.
 TEST_F(BackupRestoreTest, TheRestoreLooksForItsArchiveWhereTheLastOneWas) {
     const fs::path elsewhere = m_folder / "Archives";
     const fs::path archive = elsewhere / "backup.zip";
     fs::create_directories(elsewhere);
     const fs::path beside = fs::path(Dossier()).parent_path();
-    auto folderOffered = [&] {
-        std::string folder = "(no dialog)";
+    const fs::path backups = tx::core::NativePath(tx::shell::BackupsFolder());
+    auto folderOffered = [&](unsigned command) {
+        std::string folder = "(no dialog)", proposed;
         ModalScript script;
-        script.ExpectDialog(CFileDialog::kTemplateId, [&folder](CWnd& dialog) {
-            folder = static_cast<CFileDialog&>(dialog).m_initialDir;
+        script.ExpectDialog(CFileDialog::kTemplateId, [&folder, &proposed](CWnd& dialog) {
+            auto& files = static_cast<CFileDialog&>(dialog);
+            folder = files.m_initialDir;
+            proposed = files.GetPathName();
             return IDCANCEL;
         });
-        Run(6198);
+        Run(command);
         EXPECT_EQ(script.Verify(), "");
-        return fs::path(tx::core::NativePath(Chaine(folder.c_str()))).lexically_normal();
+        // A backup proposes its archive's whole path, a restore the folder it looks in (both in
+        // the program's form).
+        const std::string shown =
+            command == 6197 ? std::string(Chaine(proposed.c_str()).GetDirectoryPart().c_str())
+                            : folder;
+        return fs::path(tx::core::NativePath(Chaine(shown.c_str()))).lexically_normal();
     };
     auto normal = [](const fs::path& folder) { return (folder / "").lexically_normal(); };
-    EXPECT_EQ(normal(folderOffered()), normal(beside)) << "before any archive";
+    EXPECT_EQ(normal(folderOffered(6198)), normal(beside)) << "before any backup";
+    EXPECT_EQ(normal(folderOffered(6197)), normal(backups)) << "a backup goes there";
+    EXPECT_EQ(normal(folderOffered(6198)), normal(backups)) << "where the backups are";
     ASSERT_EQ(Backup(archive), "");
-    EXPECT_EQ(normal(folderOffered()), normal(elsewhere)) << "after a backup elsewhere";
+    EXPECT_EQ(normal(folderOffered(6198)), normal(elsewhere)) << "after a backup elsewhere";
     fs::remove_all(elsewhere);
-    EXPECT_EQ(normal(folderOffered()), normal(beside)) << "once that folder is gone";
+    EXPECT_EQ(normal(folderOffered(6198)), normal(backups)) << "once that folder is gone";
 }
 
 TEST_F(BackupRestoreTest, ACutOrAlteredArchiveIsRefusedAndTheDossierStays) {
@@ -217,7 +237,7 @@ TEST_F(BackupRestoreTest, ACutOrAlteredArchiveIsRefusedAndTheDossierStays) {
     for (const auto& [name, content] : archives) {
         const fs::path bad = m_folder / (std::string(name) + ".zip");
         WriteArchiveBytes(bad, content);
-        EXPECT_EQ(Restore(bad, "Cette sauvegarde ne peut pas"), "") << name;
+        EXPECT_EQ(Restore(bad, "Cette sauvegarde ne peut pas", 0), "") << name;
         ASSERT_TRUE(m_app->IsDossierOpen()) << name;
         EXPECT_EQ(DigestsOf(Database()), current) << name;
     }

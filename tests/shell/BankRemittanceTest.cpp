@@ -505,31 +505,48 @@ TEST_F(BankRemittanceTest, ADebtorWithoutMandateOrValidIbanRefusesTheWholeFile) 
     EXPECT_EQ(SequenceClient("C0001"), 2);
 }
 
-// Cancelling the debit's dialog or its file name ends the validation with nothing written.
-TEST_F(BankRemittanceTest, CancellingTheDebitOrItsFileNameRecordsNothing) {
+// Cancelling the debit's dialog, its file name or the slip that records the remittance ends
+// the validation with nothing recorded: the direct-debit file written before the slip goes (a
+// file of that name already there stays as it was) and the mandate keeps its first debit, so
+// that the next validation sends it again as FRST, the one a bank takes first.
+TEST_F(BankRemittanceTest, CancellingTheDebitItsFileNameOrItsSlipRecordsNothing) {
     Banque("FR7630006000011234567890189");
     Mandat("C0001", "RUM-1", 2);
     const int32_t pos = Paiement("C0001", "PRLV", 10.00);
     CRemiseBqView* view = AllTicked(CModeRegl::kPrelevement);
     ASSERT_NE(view, nullptr);
-    const std::string path = Fichier("annule.xml");
-    for (const bool auNom : {false, true}) {
-        SCOPED_TRACE(auNom ? "file name" : "dialog");
+    const std::string path = Fichier("prelevements d'avril.xml");
+    std::ofstream(path) << "ancien";
+    CPaiement paiements;
+    for (const char* annule : {"dialog", "file name", "slip"}) {
+        SCOPED_TRACE(annule);
         ModalScript script;
-        if (auNom)
-            script.ExpectDialog(CPrelevementDlg::IDD, IDOK)
-                .ExpectDialog(CFileDialog::kTemplateId, IDCANCEL);
-        else
-            script.ExpectDialog(CPrelevementDlg::IDD, IDCANCEL);
+        const std::string_view etape = annule;
+        script.ExpectDialog(CPrelevementDlg::IDD, etape == "dialog" ? IDCANCEL : IDOK);
+        if (etape == "file name")
+            script.ExpectDialog(CFileDialog::kTemplateId, IDCANCEL);
+        if (etape == "slip")
+            script.ExpectDialog(CFileDialog::kTemplateId, SavesAs(path))
+                .ExpectDialog(4196, IDCANCEL)
+                .ExpectMessageBox(IDOK, "La remise n'a pas \xE9t\xE9 enregistr\xE9"
+                                        "e");
         view->SendMessage(WM_COMMAND, CRemiseBqView::kValider);
         EXPECT_EQ(script.Verify(), "");
-        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_EQ(Contenu(path), "ancien");
+        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
         EXPECT_FALSE(view->ValidationEnCours());
         EXPECT_EQ(view->GetGrille().GetRowCount(), 1);
-        CPaiement paiements;
         EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 0);
+        EXPECT_EQ(Lu(paiements, pos).MandatSequence(), 2);
         EXPECT_EQ(SequenceClient("C0001"), 2);
     }
+    const auto doc = Valide(*view, CRemiseBqView::kValider, CPrelevementDlg::IDD, Accepte,
+                            "prelevements d'avril.xml");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(TextAt(doc->Root().Child("CstmrDrctDbtInitn").Child("PmtInf"), {"PmtTpInf", "SeqTp"}),
+              "FRST");
+    EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), 1);
+    EXPECT_EQ(SequenceClient("C0001"), 3);
 }
 
 TEST_F(BankRemittanceTest, BillsOfExchangeFileCancelledByAnInvalidAccountThenWritten) {
@@ -1238,6 +1255,13 @@ TEST_F(BankRemittanceTest, DisbursementOfThreeSuppliersWritesTheirTransferOrderF
         CompteFournisseur(codes[i], kDebtorIban);
         positions[i] = Paiement(codes[i], "VIR", montants[i], 0, 2);
     }
+    {
+        // A deposit's comment holds the order's title, whose short prefix is padded.
+        CPaiement paiements;
+        ASSERT_GE(paiements.RePos(positions[1]), 0);
+        paiements.Rec().SetTexte("Acompte sur Commande N\xB0 CF  12");
+        ASSERT_GE(paiements.Update(), 0);
+    }
     const int32_t ecart = Paiement("F0001", "ECA", 0.02, 0, 2);
     const int32_t client = Paiement("C0001", "VIR", 10.00);
     CSociete societe;
@@ -1276,7 +1300,13 @@ TEST_F(BankRemittanceTest, DisbursementOfThreeSuppliersWritesTheirTransferOrderF
         EXPECT_EQ(TextAt(virements[i], {"Cdtr", "Nm"}),
                   tx::banking::SepaText(std::string(fournisseurs.Rec().sFrnRaisonSoc()), 70, true));
         EXPECT_EQ(TextAt(virements[i], {"CdtrAcct", "Id", "IBAN"}), kDebtorIban);
-        EXPECT_EQ(TextAt(virements[i], {"RmtInf", "Ustrd"}), "Virement");
+        const std::string texte = TextAt(virements[i], {"RmtInf", "Ustrd"});
+        EXPECT_EQ(texte.substr(0, texte.find(' ')), "Virement");
+        if (i == 1) {
+            EXPECT_TRUE(texte.ends_with(" CF 12")) << texte;
+        } else {
+            EXPECT_EQ(texte, "Virement");
+        }
         EXPECT_EQ(p.RemisEnBanque(), 1);
         EXPECT_EQ(p.NumeroPaiement(), attendu.numero);
     }
@@ -1371,6 +1401,50 @@ TEST_F(BankRemittanceTest, RefusedWhileTheSidesPaymentsAreEntered) {
         EXPECT_EQ(script.Verify(), "");
         EXPECT_EQ(behind, before);
         EXPECT_EQ(area.subWindowList().size(), before);
+    }
+}
+
+// A remittance of every kind writes no bank file: before its slip the user is shown the ticked
+// payments that go to the bank as a file (a supplier's transfer, a customer's direct debit),
+// and "Non" stops it with nothing recorded; "Oui" remits them without a file.
+TEST_F(BankRemittanceTest, ARemittanceOfEveryKindNamesThePaymentsLeftWithoutTheirFile) {
+    Banque("FR7630006000011234567890189");
+    CompteFournisseur("F0001", kDebtorIban);
+    Mandat("C0001", "RUM-1", 2);
+    const struct {
+        unsigned command;
+        int32_t transfer, other;
+        const char* named;
+    } cases[] = {{6300, Paiement("F0001", "VIR", 120.00, 0, 2),
+                  Paiement("F0001", "CHQ", 5.00, 0, 2), "F0001   VIR   120,00"},
+                 {5748, Paiement("C0001", "PRLV", 30.00), Paiement("C0001", "CHQ", 7.00),
+                  "C0001   PRLV   30,00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        CRemiseBqView* view = OpenRemittance<CRemiseBqView>(c.command);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetRemise().type, sRemiseBanque::kTousTypes);
+        view->SendMessage(WM_COMMAND, CRemiseBqView::kToutPointer);
+        const UINT valider =
+            c.command == 6300 ? UINT(CRemiseVirementView::kValider) : UINT(CRemiseBqView::kValider);
+        CPaiement paiements;
+        for (const int answer : {IDNO, IDYES}) {
+            ModalScript script;
+            script.ExpectMessageBox(answer, "sans fichier pour la banque");
+            if (answer == IDYES)
+                BordereauApercu(script, *view);
+            view->SendMessage(WM_COMMAND, valider);
+            EXPECT_EQ(script.Verify(), "");
+            ASSERT_FALSE(script.Seen().empty());
+            EXPECT_NE(script.Seen().front().find(c.named), std::string::npos)
+                << script.Seen().front();
+            EXPECT_EQ(script.Seen().front().find("   CHQ   "), std::string::npos)
+                << "a cheque needs no file";
+            for (const int32_t pos : {c.transfer, c.other})
+                EXPECT_EQ(Lu(paiements, pos).RemisEnBanque(), answer == IDYES ? 1 : 0);
+        }
+        view->GetParentFrame()->DestroyWindow();
+        QApplication::processEvents();
     }
 }
 

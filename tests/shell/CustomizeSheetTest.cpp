@@ -305,6 +305,26 @@ TEST_F(CustomizeSheetTest, ShortenedMenusShowRareCommandsOnceUsedOrExpanded) {
     EXPECT_EQ(Shown(file), shortened);
 }
 
+// A menu whose every command would be left out shows them all rather than "Développer" alone:
+// Outils > Maintenance technique, its demonstration command hidden by its own rule, shows
+// "Suppression des données...".
+TEST_F(CustomizeSheetTest, AMenuOfRareCommandsAloneIsNotShortenedToNothing) {
+    m_frame->SwitchMenu(kMenuDossier);
+    auto* main = qobject_cast<QMainWindow*>(m_frame->GetWidget());
+    QMenu* maintenance = nullptr;
+    for (QAction* top : main->menuBar()->actions())
+        if (top->menu() != nullptr)
+            for (QAction* a : top->menu()->actions())
+                if (a->menu() != nullptr && a->text().startsWith("Maintenance"))
+                    maintenance = a->menu();
+    ASSERT_NE(maintenance, nullptr);
+    for (QAction* a : maintenance->actions())
+        if (a->property("txCmdId").toUInt() == 20549)
+            a->setVisible(false);
+    m_frame->GetShortenedMenus().Shorten(maintenance);
+    EXPECT_EQ(Shown(maintenance), std::vector<int>{6280});
+}
+
 // Clicking "Développer" shows the whole menu where it is, open: nothing under the pointer is
 // chosen, whether the click comes on the item or the keyboard chooses it.
 TEST_F(CustomizeSheetTest, ExpandingAShortenedMenuKeepsItOpenAndChoosesNothing) {

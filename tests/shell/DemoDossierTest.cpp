@@ -4,11 +4,13 @@
 #include "core/BankIdentifiers.h"
 #include "documents/CPiece.h"
 #include "tables/base/AppTables.h"
+#include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CClient.h"
 #include "tables/payments/CBanque.h"
 #include "tables/payments/CGEcheance.h"
+#include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
 #include "tests/shell/DemoAppTest.h"
 
@@ -157,6 +159,29 @@ TEST_F(DemoDossierTest, MonthsOfTheFirmsLifeLeadUpToToday) {
     EXPECT_EQ(payments, 3);
     EXPECT_EQ(remitted, 2);
     EXPECT_NE(remittance, 0);
+}
+
+// The firm's accounting transfer finds a journal for each of its entries, and its write-offs
+// of payment differences go to a loss or a gain account of their own, not to the method's
+// receipts account of the other methods.
+TEST_F(DemoDossierTest, TheFirmsTransferHasItsJournalsAndItsWriteOffAccounts) {
+    CSociete company;
+    ASSERT_GE(company.ReadSociete(), 0);
+    const tx::rec::Societe settings = company.Rec();
+    EXPECT_EQ(settings.JlVente(), "VE");
+    EXPECT_EQ(settings.JlAchat(), "AC");
+    EXPECT_EQ(settings.JlBanque(), "BQ");
+    EXPECT_EQ(settings.JlOD(), "OD");
+    CModeRegl methods;
+    int writeOffs = 0;
+    for (int32_t pos = methods.GetFirst(); pos >= 0; pos = methods.GetNext()) {
+        if (methods.Rec().TypeModeRegl() != CModeRegl::kEcart)
+            continue;
+        ++writeOffs;
+        EXPECT_EQ(methods.Rec().CompteEncaissement(), "658000");
+        EXPECT_EQ(methods.Rec().CompteDecaissement(), "758000");
+    }
+    EXPECT_EQ(writeOffs, 1);
 }
 
 } // namespace

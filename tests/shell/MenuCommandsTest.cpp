@@ -95,7 +95,15 @@ struct FakeLists final : tx::shell::ListWindows {
         opened.push_back("documents " + std::to_string(kind));
         return true;
     }
+    bool OpenChoiceList(uint32_t table, PartyChoice choice, std::function<void()> end) override {
+        opened.push_back("choice " + std::to_string(table) + "/" + std::to_string(int(choice)));
+        ended.push_back(std::move(end));
+        return true;
+    }
+    void ShowChoiceList(PartyChoice choice) override { shown.push_back(int(choice)); }
     std::vector<std::string> opened;
+    std::vector<std::function<void()>> ended;
+    std::vector<int> shown;
 };
 
 using MenuCommandsTest = tx::test::DemoAppTest;
@@ -271,18 +279,22 @@ TEST_F(MenuCommandsTest, EveryListOfTheMenusHasItsOwnTitle) {
     }
 }
 
-// "Règlements Clients" chosen twice while the customers list is in its payments mode: the
-// second time nothing happens, until the list leaves the mode. A part still to come is told
-// in the plural when its name is.
-TEST_F(MenuCommandsTest, AListModeRunsOnceUntilTheListEndsIt) {
+// "Règlements Clients", "Règlements Fournisseurs" and "Relation Client" open their list for the
+// user to choose a third party; chosen again while it is open, they bring it forward, and open a
+// new one once it has closed. A part still to come is told in the plural when its name is.
+TEST_F(MenuCommandsTest, AChoiceListOpensOnceUntilItCloses) {
     FakeLists lists;
     CTarlenApp::SetListWindows(&lists);
+    const int payments = int(PartyChoice::Payments), relation = int(PartyChoice::Relation);
+    for (const unsigned id : {5740u, 5740u, 6264u, 20252u, 20252u})
+        Run(id);
+    EXPECT_EQ(lists.opened, (std::vector<std::string>{"choice 1190/" + std::to_string(payments),
+                                                      "choice 1427/" + std::to_string(payments),
+                                                      "choice 1190/" + std::to_string(relation)}));
+    EXPECT_EQ(lists.shown, (std::vector<int>{payments, relation}));
+    lists.ended[0]();
     Run(5740);
-    Run(5740);
-    EXPECT_EQ(lists.opened, (std::vector<std::string>{"table 1190"}));
-    m_app->EndListMode(5740);
-    Run(5740);
-    EXPECT_EQ(lists.opened.size(), 2u);
+    EXPECT_EQ(lists.opened.size(), 4u);
 
     tx::ui::ModalScript script;
     script.ExpectMessageBox(IDOK, "n'en font pas encore partie.");
@@ -290,10 +302,6 @@ TEST_F(MenuCommandsTest, AListModeRunsOnceUntilTheListEndsIt) {
     Run(6300);
     Run(6437);
     EXPECT_EQ(script.Verify(), "");
-    EXPECT_EQ(lists.opened.size(), 2u);
-    // "Relation Client" keeps no mode: its customers list opens each time.
-    Run(20252);
-    Run(20252);
     EXPECT_EQ(lists.opened.size(), 4u);
 }
 
@@ -472,15 +480,17 @@ TEST_F(MenuCommandsTest, TheTextMessageSaysWhatItsProviderStillNeeds) {
     EXPECT_EQ(script.Verify(), "");
 }
 
-// A menu command that asks for a second popup menu while the first is shown gets none.
-TEST_F(MenuCommandsTest, OnePopupMenuAtATime) {
+// The command chosen in a popup menu runs once the menu has gone: a dialog it opens shows its
+// own popup menus (the print dialogs' split buttons), which a command run from within the first
+// menu never got.
+TEST_F(MenuCommandsTest, APopupsCommandRunsOnceThePopupHasGone) {
     struct Owner : CWnd {
         BOOL OnCmdMsg(UINT id, int code, void*, void*) override {
             if (code == CN_COMMAND && id == 5579) {
                 CMenu menu;
                 menu.CreatePopupMenu();
                 menu.AppendMenu(MF_ENABLED, 5595, "Fournisseurs");
-                nested = app->TrackPopupMenu(&menu, 0, 0, 0, this);
+                nested = app->TrackPopupMenu(&menu, TPM_RETURNCMD, 0, 0, this);
             }
             return TRUE;
         }
@@ -493,15 +503,10 @@ TEST_F(MenuCommandsTest, OnePopupMenuAtATime) {
     menu.CreatePopupMenu();
     menu.AppendMenu(MF_ENABLED, 5579, "Clients");
     tx::ui::ModalScript script;
-    script.ExpectMenu(5579);
+    script.ExpectMenu(5579).ExpectMenu(5595);
     EXPECT_TRUE(m_app->TrackPopupMenu(&menu, 0, 0, 0, &owner));
     EXPECT_EQ(script.Verify(), "");
-    EXPECT_EQ(owner.nested, 0);
-    // Once closed, the next popup shows again.
-    tx::ui::ModalScript again;
-    again.ExpectMenu(0);
-    EXPECT_EQ(m_app->TrackPopupMenu(&menu, TPM_RETURNCMD, 0, 0, &owner), 0);
-    EXPECT_EQ(again.Verify(), "");
+    EXPECT_EQ(owner.nested, 5595);
     owner.DestroyWindow();
 }
 

@@ -318,11 +318,10 @@ TEST_F(PaymentWindowsTest, ACustomerChequeAssignedToTwoDueDatesThenTheCentsWritt
     EXPECT_EQ(view->GetTotaux().pointePaye, Eur("1000"));
     EXPECT_EQ(view->GetTotaux().pointeDu, Eur("1000.03"));
 
-    // While the payments window is open the write-off refuses to run.
+    // While the payments window is open the write-off refuses to run, before its options are
+    // typed.
     ModalScript refused;
-    refused.ExpectDialog(4081, IDOK)
-        .ExpectMessageBox(IDYES, "Confirmez")
-        .ExpectMessageBox(IDOK, "Vous devez quitter");
+    refused.ExpectMessageBox(IDOK, "Vous devez quitter");
     ParSolde(false);
     // The dialog shows the company's write-off method; the bounds are given here.
     BornesEcart(-0.05, 0.05);
@@ -588,37 +587,64 @@ TEST_F(PaymentWindowsTest, MaintenanceUnpointingsNeedTheirRightThenUndoThePointi
     EXPECT_EQ(view->GetTotaux().pointeDu, ECurrency());
 }
 
-// "Règlements Clients" and "Règlements Fournisseurs" of the main menu open the list and the
-// payments of its current third party beside it, whose record the window holds. Chosen again
-// while that window is open, they open nothing more; once it has closed, they run again.
-TEST_F(PaymentWindowsTest, TheMainMenuOpensThePaymentsAgainOnlyOnceTheirWindowHasClosed) {
+// "Règlements Clients" and "Règlements Fournisseurs" of the main menu open the third parties'
+// list for the user to choose whose payments to enter: nothing opens beside it until a row is
+// chosen, and Enter there opens that third party's payments (the first row's only when chosen).
+// Chosen again while that list is open, the command brings it forward and opens no other list,
+// whether or not a payments window is open; once the list has closed, the command opens a new
+// one. The third party's record is held while its payments are open.
+TEST_F(PaymentWindowsTest, TheMainMenuOpensTheListToChooseWhosePaymentsToEnter) {
+    // The lists of the template open to choose whose payments to enter.
+    const auto choiceLists = [](CDocTemplate& lists) {
+        int count = 0;
+        for (CDocument* doc : lists.GetDocuments())
+            for (CView* view : doc->GetViews())
+                if (auto* list = dynamic_cast<CBrowseViewTarlen*>(view);
+                    list && list->GetPartyChoice() == PartyChoice::Payments)
+                    ++count;
+        return count;
+    };
     for (const auto& [command, side] : {std::pair{5740u, 0}, {6264u, 2}}) {
         SCOPED_TRACE(command);
+        const uint32_t table = tx::parties::PartyTable(uint8_t(side));
         for (int opening = 0; opening < 2; ++opening) {
-            auto* view = dynamic_cast<CReglementsView*>(RunAndTakeActiveView(command));
+            auto* list = dynamic_cast<CBrowseViewTarlen*>(RunAndTakeActiveView(command));
+            ASSERT_NE(list, nullptr) << "the list, not the first row's payments";
+            EXPECT_EQ(list->GetPartyChoice(), PartyChoice::Payments);
+            EXPECT_NE(std::string(list->GetDocument()->GetTitle().c_str())
+                          .find(" - Saisie des r\xE8glements"),
+                      std::string::npos)
+                << list->GetDocument()->GetTitle().c_str();
+            EXPECT_EQ(CardBeside(*list), nullptr);
+            ASSERT_GT(list->Grid().GetGridData()->GetRowsLoaded(), 1);
+            list->Grid().GotoRow(1);
+            const int32_t chosen = list->Grid().GetGridData()->GetPosition(1);
+            list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+            QApplication::processEvents();
+            auto* view = dynamic_cast<CReglementsView*>(CardBeside(*list));
             ASSERT_NE(view, nullptr);
             EXPECT_EQ(view->GetFenetre().cote, side);
-            EXPECT_NE(dynamic_cast<CBrowseViewTarlen*>(view->GetDocument()->GetViews().front()),
-                      nullptr)
-                << "beside its list";
-            const size_t views = view->GetDocument()->GetViews().size();
-            EXPECT_EQ(RunAndTakeActiveView(command), view);
-            EXPECT_EQ(view->GetDocument()->GetViews().size(), views);
-            // The third party's record is held while its payments are open.
-            const int32_t tiers = PositionOf(uint32_t(tx::parties::PartyTable(uint8_t(side))),
-                                             view->GetFenetre().code.c_str());
-            GDataTable table(tx::parties::PartyTable(uint8_t(side)));
-            EXPECT_GT(table.HoldCount(tiers), 0);
+            EXPECT_EQ(PositionOf(table, view->GetFenetre().code.c_str()), chosen);
+            GDataTable records(table);
+            EXPECT_GT(records.HoldCount(chosen), 0);
+            // Asked again, the command shows the same list, in its mode, with its payments.
+            CDocTemplate& lists = *list->GetDocument()->GetDocTemplate();
+            EXPECT_EQ(RunAndTakeActiveView(command), list);
+            EXPECT_EQ(choiceLists(lists), 1);
             view->GetParentFrame()->DestroyWindow();
             QApplication::processEvents();
-            EXPECT_EQ(table.HoldCount(tiers), 0);
+            EXPECT_EQ(records.HoldCount(chosen), 0);
+            EXPECT_EQ(RunAndTakeActiveView(command), list) << "the list outlives the payments";
+            list->GetParentFrame()->DestroyWindow();
+            QApplication::processEvents();
+            EXPECT_EQ(choiceLists(lists), 0);
         }
     }
 }
 
-// While a side's remittance runs on another workstation (its lock file held), payment entry of
-// that side is refused with the reason beneath "Opération impossible !" and nothing opens; the
-// main menu's command is free again at once, and opens the payments once the remittance ends.
+// While a side's remittance runs on another workstation (its lock file held), choosing a third
+// party in the payments list is refused with the reason beneath "Opération impossible !" and
+// nothing opens; the list stays, and opens the payments once the remittance ends.
 TEST_F(PaymentWindowsTest, PaymentEntryIsRefusedWhileTheSidesRemittanceRuns) {
     const struct {
         unsigned command;
@@ -630,18 +656,46 @@ TEST_F(PaymentWindowsTest, PaymentEntryIsRefusedWhileTheSidesRemittanceRuns) {
                   "caissements sont en cours"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
+        auto* list = dynamic_cast<CBrowseViewTarlen*>(RunAndTakeActiveView(c.command));
+        ASSERT_NE(list, nullptr);
         auto remittance = tx::payments::OpenLock(c.lock);
         ASSERT_NE(remittance, nullptr);
         ModalScript script;
         script.ExpectMessageBox(IDOK, c.reason);
-        EXPECT_EQ(dynamic_cast<CReglementsView*>(RunAndTakeActiveView(c.command)), nullptr);
+        list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+        QApplication::processEvents();
         EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(CardBeside(*list), nullptr);
         remittance.reset();
-        auto* view = dynamic_cast<CReglementsView*>(RunAndTakeActiveView(c.command));
-        ASSERT_NE(view, nullptr);
-        view->GetParentFrame()->DestroyWindow();
+        list->SendMessage(WM_COMMAND, ID_GRID_OPEN);
+        QApplication::processEvents();
+        EXPECT_NE(dynamic_cast<CReglementsView*>(CardBeside(*list)), nullptr);
+        list->GetParentFrame()->DestroyWindow();
         QApplication::processEvents();
     }
+}
+
+// The totals follow the payment being typed, before its line is written; a line given up
+// gives them back.
+TEST_F(PaymentWindowsTest, TheTotalsFollowThePaymentBeingTyped) {
+    Echeance(0, "C0001", "400.00");
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    const auto shown = [view](UINT id) { return std::string(view->GetDlgItemText(id).c_str()); };
+    const std::string dueShown = shown(CReglementsView::kTotalDu);
+    const std::string paidBefore = shown(CReglementsView::kTotalPaye);
+    EGrid& grille = view->GetGrille();
+    ASSERT_TRUE(grille.OnInsert(-1));
+    ASSERT_TRUE(grille.SetCellText(Colonne::kMode, "CHQT"));
+    ASSERT_TRUE(grille.SetCellText(Colonne::kMontantDevise, "150"));
+    EXPECT_NE(shown(CReglementsView::kTotalPaye).find("150,00"), std::string::npos)
+        << shown(CReglementsView::kTotalPaye);
+    EXPECT_NE(shown(CReglementsView::kEcart).find("250,00"), std::string::npos)
+        << shown(CReglementsView::kEcart);
+    EXPECT_EQ(view->GetTotaux().paye, ECurrency()) << "nothing stored yet";
+    EXPECT_EQ(shown(CReglementsView::kTotalDu), dueShown);
+    grille.OnCancel();
+    EXPECT_EQ(shown(CReglementsView::kTotalPaye), paidBefore);
 }
 
 // "Tout pointer" settles every open due date with the payments stored: its button is grey

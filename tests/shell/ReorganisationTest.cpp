@@ -68,9 +68,10 @@ TEST_F(ReorganisationTest, OkWaitsForATickAndTheTickedGroupsGiveTheirTablesInOrd
         Tick(dialog, 0, 1);
         dialog.SendMessage(WM_COMMAND, IDOK);
         chosen = dialog.GetTables();
-        // Nothing is rebuilt in this test: the dialog's choice alone is looked at.
+        // The dialog's choice alone is looked at here; the rebuild it runs is the next test's.
         return IDCANCEL;
     });
+    script.ExpectMessageBox(IDOK, "La r\xE9organisation des fichiers est termin");
     Run(6279);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(chosen,
@@ -93,11 +94,15 @@ TEST_F(ReorganisationTest, TheRebuildWorksOutTheKeysAnewReopensTheDossierAndLogs
     ASSERT_FALSE(CustomerFound(code));
 
     ModalScript script;
-    script.ExpectDialog(CReorgDlg::IDD, [](CWnd& wnd) {
-        auto& dialog = static_cast<CReorgDlg&>(wnd);
-        Tick(dialog, 1, 1);
-        return IDOK;
-    });
+    script
+        .ExpectDialog(CReorgDlg::IDD,
+                      [](CWnd& wnd) {
+                          auto& dialog = static_cast<CReorgDlg&>(wnd);
+                          Tick(dialog, 1, 1);
+                          return IDOK;
+                      })
+        .ExpectMessageBox(IDOK, "La r\xE9organisation des fichiers est termin\xE9"
+                                "e.");
     Run(6279);
     EXPECT_EQ(script.Verify(), "");
     ASSERT_TRUE(m_app->IsDossierOpen());

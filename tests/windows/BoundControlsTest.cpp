@@ -526,6 +526,27 @@ TEST_F(BoundWindows, YearAndMonthEditsShowPartOfAFullDate) {
     month.InitControl();
     month.ValueInString();
     EXPECT_EQ(month.GetWindowText(), "3/2025 (mars)");
+    // The month is taken as it is shown, without its name or as a whole date; always its first
+    // day. A text that is no month is refused and changes nothing.
+    const struct {
+        const char* typed;
+        sDate stored;
+    } months[] = {{"1/2026 (janvier)", sDate(1, 1, 2026)}, {"01/2026", sDate(1, 1, 2026)},
+                  {" 2-2026 ", sDate(1, 2, 2026)},         {"11.27", sDate(1, 11, 2027)},
+                  {"12 2027", sDate(1, 12, 2027)},         {"15/03/2026", sDate(1, 3, 2026)}};
+    for (const auto& m : months) {
+        month.SetWindowText(m.typed);
+        EXPECT_TRUE(month.ValidateOnLeave(nullptr)) << m.typed;
+        EXPECT_EQ(FieldDate(field), m.stored) << m.typed;
+    }
+    for (const char* refused : {"13/2026", "0/2026", "1/202", "mars"}) {
+        ModalScript script;
+        script.ExpectMessageBox(IDOK, "n'est pas une date valide");
+        month.SetWindowText(refused);
+        EXPECT_FALSE(month.ValidateOnLeave(nullptr)) << refused;
+        EXPECT_EQ(script.Verify(), "") << refused;
+        EXPECT_EQ(FieldDate(field), sDate(1, 3, 2026)) << refused;
+    }
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <string_view>
+
 IMPLEMENT_DYNAMIC(GDateEdit, EDateEdit)
 IMPLEMENT_DYNAMIC(CDateEdit, GDateEdit)
 IMPLEMENT_DYNAMIC(MonthYearEdit, CDateEdit)
@@ -70,6 +72,61 @@ void CDateEdit::OnModifyValue() {
 void MonthYearEdit::InitControl() {
     CDateEdit::InitControl();
     SetDisplayFormat("M/yyyy (MMMM)");
+}
+
+namespace {
+
+// "M/yyyy" or "M/yy" (a / - . or blank between them), the month's name in brackets after them
+// or not: the first of that month. False for any other text.
+bool ReadMonthYear(const Chaine& text, sDate& month) {
+    std::string_view rest(text.c_str());
+    const auto blanks = [&rest] {
+        while (!rest.empty() && rest.front() == ' ')
+            rest.remove_prefix(1);
+    };
+    // The digits that start the rest, as a number; how many there were.
+    const auto number = [&rest](int& value) {
+        size_t count = 0;
+        value = 0;
+        for (; count < rest.size() && rest[count] >= '0' && rest[count] <= '9'; ++count)
+            value = value * 10 + (rest[count] - '0');
+        rest.remove_prefix(count);
+        return count;
+    };
+    int monthNumber = 0, year = 0;
+    blanks();
+    if (const size_t digits = number(monthNumber); digits == 0 || digits > 2)
+        return false;
+    blanks();
+    if (!rest.empty() && (rest.front() == '/' || rest.front() == '-' || rest.front() == '.'))
+        rest.remove_prefix(1);
+    blanks();
+    const size_t yearDigits = number(year);
+    if (yearDigits != 2 && yearDigits != 4)
+        return false;
+    blanks();
+    if (!rest.empty() && (rest.front() != '(' || rest.back() != ')'))
+        return false;
+    month = sDate(1, monthNumber, yearDigits == 2 ? 2000 + year : year);
+    return monthNumber >= 1 && monthNumber <= 12 && month.IsValid();
+}
+
+} // namespace
+
+bool MonthYearEdit::ParseInto(const Chaine& text, ErBuffer& value) const {
+    sDate month;
+    if (ReadMonthYear(text, month)) {
+        value.SetDate(month);
+        return true;
+    }
+    if (!CDateEdit::ParseInto(text, value))
+        return false;
+    month = value.AsDate();
+    if (!month.IsEmpty()) {
+        month.day = 1;
+        value.SetDate(month);
+    }
+    return true;
 }
 
 void YearEdit::InitControl() {

@@ -36,6 +36,9 @@ class MonthYearEdit : public CDateEdit {
     DECLARE_DYNAMIC(MonthYearEdit)
 public:
     void InitControl() override;
+    // A month is taken as the edit shows it ("1/2026 (janvier)"), without its name ("01/2026",
+    // "1-26") or as a whole date; the value is the first of that month.
+    bool ParseInto(const Chaine& text, ErBuffer& value) const override;
 };
 
 class YearEdit : public CDateEdit {

@@ -1049,7 +1049,23 @@ void EGrid::OnCellEdited(int row, int column) {
         ShowAll();
         return;
     }
-    SetCellText(m_columns[size_t(column)]->variable, text);
+    const uint32_t variable = m_columns[size_t(column)]->variable;
+    // A refused text that leaves the cell its last good value moves on with the key that left
+    // it. One that leaves the cell empty (a new line's item code) is typed again where it was
+    // refused: in the next cell, the code typed again would become the line's description.
+    if (SetCellText(variable, text) || !GetCellText(m_focus, variable).IsEmpty())
+        return;
+    QMetaObject::invokeMethod(
+        table,
+        [this, table, column, variable] {
+            if (m_focus < 0 || m_focus >= table->rowCount())
+                return;
+            m_activeCol = variable;
+            table->setCurrentCell(m_focus, column);
+            if (QTableWidgetItem* cell = table->item(m_focus, column))
+                table->editItem(cell);
+        },
+        Qt::QueuedConnection);
 }
 
 void EGrid::OnCurrentCell(int row, int column) {

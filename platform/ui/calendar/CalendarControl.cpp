@@ -1,6 +1,7 @@
 // The calendar control's views: layout, drawing, hit tests and the owner's notifications.
 #include "platform/ui/calendar/CalendarControl.h"
 
+#include "core/Loc.h"
 #include "platform/ui/Text.h"
 
 #include <QApplication>
@@ -366,7 +367,7 @@ void CalendarControl::PaintTimeView(QPainter& painter, const Geometry& g) const 
             const int x = g.left + int(column * g.columnWidth);
             painter.setPen(palette().mid().color());
             painter.drawLine(x, 0, x, g.height);
-            QString header = m_days[d].toString("ddd dd/MM");
+            QString header = DayHeading(int(d));
             if (m_resources && size_t(r) < m_resources->GetCount() &&
                 !m_resources->All()[size_t(r)]->GetName().empty())
                 header += " " + FromCp1252(m_resources->All()[size_t(r)]->GetName().c_str());
@@ -401,6 +402,19 @@ void CalendarControl::PaintTimeView(QPainter& painter, const Geometry& g) const 
         }
 }
 
+QString CalendarControl::DayHeading(int day) const {
+    if (day < 0 || size_t(day) >= m_days.size())
+        return QString();
+    const QDate& date = m_days[size_t(day)];
+    const bool month = m_viewType == kMonthView;
+    // Qt's own names are English whatever the locale: the names come from the program's.
+    const PTableau<Chaine>& names = ELoc::Instance().Language().DayNames(!month);
+    const int index = date.dayOfWeek() - 1;
+    const QString name =
+        index >= 0 && index < names.GetSize() ? FromCp1252(names[index].c_str()) : QString();
+    return month ? name : name + date.toString(" dd/MM");
+}
+
 void CalendarControl::PaintMonthView(QPainter& painter, const Geometry& g) const {
     for (size_t d = 0; d < m_days.size(); ++d) {
         const QRectF cell(g.left + int(d % 7) * g.columnWidth, g.top + int(d / 7) * g.rowHeight,
@@ -423,7 +437,7 @@ void CalendarControl::PaintMonthView(QPainter& painter, const Geometry& g) const
     }
     for (int c = 0; c < 7 && size_t(c) < m_days.size(); ++c)
         painter.drawText(QRectF(g.left + c * g.columnWidth, 0, g.columnWidth, g.top),
-                         Qt::AlignCenter, m_days[size_t(c)].toString("dddd"));
+                         Qt::AlignCenter, DayHeading(c));
 }
 
 void CalendarControl::mousePressEvent(QMouseEvent* event) {

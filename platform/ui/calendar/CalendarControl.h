@@ -60,6 +60,9 @@ public:
     void ShowDay(const QDate& day);
     // The days the active view shows, in order.
     const std::vector<QDate>& GetShownDays() const { return m_days; }
+    // The heading of the shown day `day` in the program's language: its short name and date in
+    // the time views ("lun. 04/01"), its name alone over the month's columns ("lundi").
+    QString DayHeading(int day) const;
     // The events shown for day `day` in column `resource`, as read by the last population.
     const Events& GetDayEvents(int day, int resource) const;
 

@@ -407,12 +407,16 @@ TEST_F(ServerDataPurgeTest, TheBackupComesFromTheServerAndRestoresTheDossierTher
         EXPECT_EQ(elsewhere.Fault(), tx::dossier::ArchiveFault::ServerTarget);
     }
 
-    const auto restore = [&](const char* told) {
+    // The restore of the backup, the replacement of the dossier's data confirmed when `asked`.
+    const auto restore = [&](const char* told, bool asked) {
         ModalScript script;
         script.ExpectDialog(CFileDialog::kTemplateId, [&](CWnd& dialog) {
             static_cast<CFileDialog&>(dialog).SetPathName(backups[0].string());
             return IDOK;
         });
+        if (asked)
+            script.ExpectMessageBox(IDYES, "vont \xEAtre remplac\xE9"
+                                           "es");
         script.ExpectMessageBox(IDOK, told);
         Command(6198);
         EXPECT_EQ(script.Verify(), "");
@@ -426,11 +430,11 @@ TEST_F(ServerDataPurgeTest, TheBackupComesFromTheServerAndRestoresTheDossierTher
         CConnexions::NomOrdinateur = ownName;
     };
     asNeighbour([] { ASSERT_GE(CConnexions().RegisterConnexion(), 0); });
-    restore("ouvert sur un autre poste");
+    restore("ouvert sur un autre poste", false);
     ASSERT_TRUE(m_app->IsDossierOpen());
     EXPECT_EQ(Documents(), (std::set<std::string>{"FA 100", "FA 2"}));
     asNeighbour([] { ASSERT_GE(CConnexions().UnregisterConnexion(), 0); });
-    restore("Le dossier a ");
+    restore("Le dossier a ", true);
     ASSERT_TRUE(m_app->IsDossierOpen());
     EXPECT_EQ(Documents(), (std::set<std::string>{"FA 100", "FA 1", "FA 2"}));
     // The data came back to the server, not to the data folder; only the workstations'

@@ -49,6 +49,12 @@ protected:
         text.FormatRes(id, tx::core::Utf8ToCp1252Lossy(value).c_str());
         return text.c_str();
     }
+    // The message saying the server did not take the e-mail, for `reason`.
+    std::string NotSent(const std::string& reason) const {
+        Chaine text;
+        text.FormatRes(ids::kMailNotSent, m_settings.server.c_str(), reason.c_str());
+        return text.c_str();
+    }
 
     fs::path m_folder;
     MailSettings m_settings;
@@ -174,6 +180,11 @@ TEST_F(SmtpSenderTest, ConnectionIsEncryptedAsTheSettingsSay) {
                       Problem(ids::kMailNotEncrypted, m_settings.server))
                 << c.what;
         }
+        if (!c.trusted) {
+            EXPECT_EQ(std::string(result.problem.c_str()),
+                      NotSent(tx::core::ResourceText(ids::kMailCertificatInconnu).c_str()))
+                << c.what;
+        }
     }
 }
 
@@ -225,10 +236,10 @@ TEST_F(SmtpSenderTest, UnreachableServerIsReportedNotSent) {
     m_settings.port = tx::test::SmtpSink::FreePort();
     const tx::mail::SendResult result = tx::mail::SendMail(m_settings, Message());
     EXPECT_FALSE(result.sent);
-    const std::string problem = result.problem.c_str();
-    EXPECT_NE(problem.find("127.0.0.1"), std::string::npos) << problem;
-    const std::string opening = tx::core::ResourceText(ids::kMailNotSent).c_str();
-    EXPECT_EQ(problem.substr(0, opening.find('%')), opening.substr(0, opening.find('%')));
+    // Told in the program's words, the port to check with it, not the transfer's own English.
+    Chaine reason;
+    reason.FormatRes(ids::kMailServeurMuet, long(m_settings.port));
+    EXPECT_EQ(std::string(result.problem.c_str()), NotSent(reason.c_str()));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The up-down arrows of a template take the edit before them as their buddy: each step writes
 // the new position, kept within the range, and tells the parent (UDN_DELTAPOS); a position the
 // program sets tells nobody. A combo box tells its parent before its list drops (CBN_DROPDOWN),
-// so that the list can be filled again first.
+// so that the list can be filled again first, and of each text the user types in it when it
+// takes one (CBN_EDITCHANGE).
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
@@ -9,18 +10,21 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
 using tx::ui::ControlKind;
-enum : int { kCopies = 2001, kSpin = 2002, kModels = 2003 };
+enum : int { kCopies = 2001, kSpin = 2002, kModels = 2003, kDevice = 2004 };
 
 const tx::ui::DialogControl kSpinControls[] = {
     {kCopies, ControlKind::Edit, "", 0, 7, 7, 30, 12, nullptr, nullptr, 0},
     {kSpin, ControlKind::Spin, "", 0, 37, 7, 10, 12, nullptr, nullptr, 0},
     {kModels, ControlKind::ComboList, "", 0, 7, 24, 80, 60, nullptr, nullptr, 0},
+    {kDevice, ControlKind::Combo, "", 0, 7, 40, 80, 60, nullptr, nullptr, 0},
 };
 const tx::ui::DialogTemplate kTemplate{30501, "Exemplaires", "MS Sans Serif",         8, 100, 50,
                                        0,     kSpinControls, std::size(kSpinControls)};
@@ -40,6 +44,7 @@ protected:
     void OnSpin(NMHDR* header, LRESULT*) {
         heard.push_back("spin " + std::to_string(header->idFrom) + " " + GetDlgItemText(kCopies));
     }
+    void OnDeviceTyped() { heard.push_back("typed " + GetDlgItemText(kDevice)); }
     void OnDropDown() {
         heard.push_back("drop");
         models.ResetContent();
@@ -51,6 +56,7 @@ protected:
 BEGIN_MESSAGE_MAP(CopiesDialog, CDialog)
 ON_NOTIFY(UDN_DELTAPOS, kSpin, OnSpin)
 ON_CBN_DROPDOWN(kModels, OnDropDown)
+ON_CONTROL(CBN_EDITCHANGE, kDevice, OnDeviceTyped)
 END_MESSAGE_MAP()
 
 TEST(SpinAndDropDown, TheArrowsStepTheirBuddyWithinTheRangeAndTheListIsFilledBeforeItDrops) {
@@ -78,6 +84,16 @@ TEST(SpinAndDropDown, TheArrowsStepTheirBuddyWithinTheRangeAndTheListIsFilledBef
     combo->hidePopup();
     EXPECT_EQ(dialog.heard, (std::vector<std::string>{"drop"}));
     EXPECT_EQ(dialog.models.GetCount(), 1);
+
+    dialog.heard.clear();
+    dialog.SetDlgItemText(kDevice, "Standard");
+    QLineEdit* typed =
+        qobject_cast<QComboBox*>(dialog.GetDlgItem(kDevice)->GetWidget())->lineEdit();
+    ASSERT_NE(typed, nullptr);
+    typed->clear();
+    QTest::keyClicks(typed, "a.pdf");
+    EXPECT_EQ(dialog.heard.size(), 5u) << "one for each letter typed, none for the program's";
+    EXPECT_EQ(dialog.heard.back(), "typed a.pdf");
     dialog.DestroyWindow();
 }
 

@@ -13,11 +13,13 @@
 #include "platform/report/ModelReader.h"
 #include "platform/report/ModelWriter.h"
 #include "platform/report/Printers.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
 #include "print/documents/DlgPrintPieces.h"
 #include "print/documents/PrintPieces.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintServices.h"
+#include "shell/app/TarlenApp.h"
 #include "tables/items/CArticle.h"
 #include "tables/payments/CPaiement.h"
 #include "tables/reference/CDevises.h"
@@ -53,6 +55,17 @@ protected:
         ASSERT_TRUE(printer);
         printer(positions, false);
     }
+    // The print dialog left by its "Générer un PDF".
+    static ModalScript& ExpectPdfChosen(ModalScript& script) {
+        return script
+            .ExpectDialog(kDialog,
+                          [](CWnd& dialog) {
+                              DropMenu(dialog, kPreview);
+                              return IDCANCEL;
+                          })
+            .ExpectMenu(IDC_PDF);
+    }
+    // The PDF of several documents printed together.
     fs::path Pdf() const { return m_folder / "Impression des pièces.pdf"; }
     // A model of the invoices' family named `name`, whose title reads `title`.
     void AddInvoiceModel(const char* name, const char* title) {
@@ -97,7 +110,7 @@ TEST_F(DocumentPrintDialogTest, TheListPrintOpensTheDialogAndPrintsTheChosenInvo
         .ExpectMenu(IDC_PDF);
     PrintFromList({Position(chosen)});
     EXPECT_EQ(script.Verify(), "");
-    const std::string text = PdfText(Pdf());
+    const std::string text = PdfText(DocumentPdf(chosen));
     EXPECT_NE(text.find("Pétrin mécanique"), std::string::npos) << text;
     EXPECT_EQ(text.find("Farine de seigle"), std::string::npos) << text;
     EXPECT_NE(text.find("43"), std::string::npos);
@@ -105,6 +118,37 @@ TEST_F(DocumentPrintDialogTest, TheListPrintOpensTheDialogAndPrintsTheChosenInvo
     std::vector<unsigned char> record = Stored(chosen);
     EXPECT_EQ(tx::rec::Piece(record.data()).Imprime(), 0);
     EXPECT_TRUE(m_boxes.shown.empty());
+}
+
+// "Générer un PDF" asks where the PDF goes, as the preview's "Enregistrer en PDF" does, proposing
+// the print's name in the folder of the last PDF; a file dialog cancelled writes nothing.
+TEST_F(DocumentPrintDialogTest, TheDialogsPdfGoesWhereTheUserSays) {
+    const sPieceKey chosen = Invoice(44, {{"FAR-T65", "Farine de seigle", 25, 1.18, 2}});
+    tx::print::PrintHost host = tx::print::GetPrintHost();
+    host.choosePdfPath = [](const Chaine& title) { return CTarlenApp::ChoosePdfPath(title); };
+    tx::print::InstallPrintHost(host);
+    const std::filesystem::path folder = m_folder / "Factures d'avril";
+    std::filesystem::create_directories(folder);
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "saved" : "cancelled");
+        ModalScript script;
+        ExpectPdfChosen(script).ExpectDialog(
+            CFileDialog::kTemplateId, [&folder, save](CWnd& window) {
+                auto& files = dynamic_cast<CFileDialog&>(window);
+                EXPECT_EQ(files.m_title, "Enregistrer en PDF");
+                // Named after the document, one blank after its prefix.
+                const std::string proposed = files.GetPathName();
+                EXPECT_TRUE(proposed.starts_with("Facture N\xB0 ")) << proposed;
+                EXPECT_TRUE(proposed.ends_with(" 44.pdf")) << proposed;
+                EXPECT_EQ(proposed.find("  "), std::string::npos) << proposed;
+                files.SetPathName((folder / "facture 44.pdf").string());
+                return save ? IDOK : IDCANCEL;
+            });
+        PrintFromList({Position(chosen)});
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_EQ(std::filesystem::exists(folder / "facture 44.pdf"), save);
+    }
+    EXPECT_NE(PdfText(folder / "facture 44.pdf").find("Farine de seigle"), std::string::npos);
 }
 
 TEST_F(DocumentPrintDialogTest, TheModelAndTheCopiesChosenComeBackTheNextTime) {
@@ -127,11 +171,11 @@ TEST_F(DocumentPrintDialogTest, TheModelAndTheCopiesChosenComeBackTheNextTime) {
             return IDCANCEL;
         });
     PrintFromList({Position(key)});
-    EXPECT_NE(PdfText(Pdf()).find("FACTURE SOBRE"), std::string::npos);
-    fs::remove(Pdf());
+    EXPECT_NE(PdfText(DocumentPdf(key)).find("FACTURE SOBRE"), std::string::npos);
+    fs::remove(DocumentPdf(key));
     PrintFromList({Position(key)});
     EXPECT_EQ(script.Verify(), "");
-    EXPECT_FALSE(fs::exists(Pdf())) << "a cancelled dialog prints nothing";
+    EXPECT_FALSE(fs::exists(DocumentPdf(key))) << "a cancelled dialog prints nothing";
 }
 
 TEST_F(DocumentPrintDialogTest, CopiesOutsideTheRangeAreRefusedWithTheProgramsMessage) {
@@ -270,6 +314,31 @@ TEST_F(DocumentPrintDialogTest, TheDocumentWindowsPrintGoesThroughTheDialog) {
     std::vector<unsigned char> stored = Stored(key);
     EXPECT_EQ(tx::rec::Piece(stored.data()).Imprime(), 1);
     EXPECT_EQ(tx::rec::Piece(stored.data()).NbExemplaires(), 4);
+}
+
+// The window's document takes its number when it is saved for the print: its PDF's name is asked
+// for once it is saved, after the document as written.
+TEST_F(DocumentPrintDialogTest, TheWindowsPdfIsNamedAfterTheDocumentAsSaved) {
+    const sPieceKey key = Invoice(62, {{"A", "Fougasse", 1, 3.5, 2}});
+    std::vector<unsigned char> unsaved = Stored(key);
+    tx::rec::Piece(unsaved.data()).SetNumero(0);
+    OpenInvoice source(key);
+    std::string proposed;
+    int savesBefore = -1;
+    tx::print::PrintHost host = tx::print::GetPrintHost();
+    host.choosePdfPath = [&](const Chaine& title) {
+        proposed = title.c_str();
+        savesBefore = source.saves;
+        return Chaine();
+    };
+    tx::print::InstallPrintHost(host);
+    ModalScript script;
+    ExpectPdfChosen(script);
+    EXPECT_FALSE(PrintPieces(nullptr, unsaved.data(), nullptr, &source, kModePrint));
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(savesBefore, 1) << "asked once the document is saved";
+    EXPECT_TRUE(proposed.starts_with("Facture N\xB0 ")) << proposed;
+    EXPECT_TRUE(proposed.ends_with(" 62")) << proposed;
 }
 
 TEST_F(DocumentPrintDialogTest, TheFaxWaitsForTheMailPart) {

@@ -3,6 +3,7 @@
 // message boxes recorded, and the text of a PDF read back with pdftotext.
 #pragma once
 
+#include "core/NativePath.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/CLigne.h"
@@ -113,15 +114,25 @@ protected:
     }
     // What a test installs on the application besides the prints, before it starts.
     virtual void BeforeStart() {}
+    // The PDF named after `title` in the test's folder, named as the program names them: a
+    // title's slash makes no folder.
+    Chaine PdfNamed(const Chaine& title) const {
+        Chaine name = title;
+        name.MakeValidFileName(true);
+        return Chaine((m_folder.string() + "/").c_str()) + name + ".pdf";
+    }
+    // The PDF of the document of `key` printed alone, named after its title.
+    std::filesystem::path DocumentPdf(const sPieceKey& key) const {
+        CPiece pieces;
+        EXPECT_GE(pieces.GetEqualPiece(key), 0);
+        return tx::core::NativePath(PdfNamed(pieces.GetTitreTexte()));
+    }
     // The PDF files named after a print's title go to the test's folder.
     void KeepPdfsInFolder() {
         tx::print::PrintHost host = tx::print::GetPrintHost();
-        host.tempPdfPath = [this](const Chaine& title) {
-            // Named as the program names them: a title's slash makes no folder.
-            Chaine name = title;
-            name.MakeValidFileName(true);
-            return Chaine((m_folder.string() + "/").c_str()) + name + ".pdf";
-        };
+        host.tempPdfPath = [this](const Chaine& title) { return PdfNamed(title); };
+        // Where the PDF goes is not asked: it goes there.
+        host.choosePdfPath = nullptr;
         tx::print::InstallPrintHost(host);
     }
     void TearDown() override {

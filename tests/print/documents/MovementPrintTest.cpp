@@ -56,7 +56,7 @@ protected:
         const std::vector<int32_t> selection{Position(m_entry)};
         EXPECT_TRUE(PrintPieces(nullptr, nullptr, &selection, nullptr, kModePrint));
         EXPECT_EQ(script.Verify(), "");
-        return PdfText(m_folder / "Impression des pièces.pdf");
+        return PdfText(DocumentPdf(m_entry));
     }
     // The codes of `codes` appear in `text` in that order.
     static void ExpectOrder(const std::string& text, const std::vector<std::string>& codes) {

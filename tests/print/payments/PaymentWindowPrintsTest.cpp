@@ -20,7 +20,8 @@ namespace {
 
 using namespace tx::test;
 
-constexpr UINT kCustomerPaymentsWindow = 5740;
+// The main menu's customers' payments, and "Modifier" of the list it opens.
+constexpr UINT kCustomerPaymentsWindow = 5740, kOpenChosen = 5581;
 
 std::string Amount(double value) {
     return tx::report::FormatNumber(value, 2, true);
@@ -32,12 +33,18 @@ protected:
         tx::shell::InstallListWindows(*m_app);
         tx::shell::InstallPayments(*m_app);
     }
-    // The payments window "Règlements Clients" opens, on the first customer.
+    // The payments window of the first customer, chosen in the list "Règlements Clients" opens.
     CReglementsView* OpenCustomerPayments() {
         m_app->GetMainFrame()->OnCmdMsg(kCustomerPaymentsWindow, CN_COMMAND, nullptr, nullptr);
         QApplication::processEvents();
-        CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
-        return child ? dynamic_cast<CReglementsView*>(child->GetActiveView()) : nullptr;
+        const auto active = [this] {
+            CMDIChildWnd* child = m_app->GetMainFrame()->MDIGetActive();
+            return child ? child->GetActiveView() : nullptr;
+        };
+        if (CView* list = active())
+            list->SendMessage(WM_COMMAND, kOpenChosen);
+        QApplication::processEvents();
+        return dynamic_cast<CReglementsView*>(active());
     }
     // The print that `command` of the window's grid menu starts, sent to a PDF; the PDF's text.
     std::string PrintFromMenu(CReglementsView& view, UINT command, const std::string& title) {

@@ -106,10 +106,13 @@ protected:
         return child ? dynamic_cast<View*>(child->GetActiveView()) : nullptr;
     }
     // Sends `command` to the window; its slip's dialog `dialog`, once `act` has worked it, sends
-    // the slip to the PDF titled `title`, whose text is returned.
+    // the slip to the PDF titled `title`, whose text is returned. `asked`, when given, is what
+    // the one question answered yes before the dialog names.
     std::string Slip(CWnd& view, UINT command, UINT dialog, const std::string& title,
-                     std::function<void(CWnd&)> act = nullptr) {
+                     std::function<void(CWnd&)> act = nullptr, const std::string& asked = {}) {
         std::filesystem::remove(m_folder / (title + ".pdf"));
+        if (!asked.empty())
+            m_boxes.answer = kResultYes;
         tx::ui::ModalScript script;
         script
             .ExpectDialog(dialog,
@@ -123,6 +126,12 @@ protected:
             .ExpectMenu(tx::print::IDC_PDF);
         view.SendMessage(WM_COMMAND, command);
         EXPECT_EQ(script.Verify(), "");
+        if (!asked.empty()) {
+            EXPECT_EQ(m_boxes.shown.size(), 1u);
+            EXPECT_NE(m_boxes.lastContent.find(asked), std::string::npos) << m_boxes.lastContent;
+            m_boxes.shown.clear();
+            m_boxes.answer = kResultOk;
+        }
         return Pdf(title);
     }
     // The lines of the slip's title that show remittance `number`.
@@ -195,8 +204,10 @@ TEST_F(BankSlipTest, TheValidationsSlipRecordsEachPrintedPaymentUnderTheReserved
     auto* view = OpenWindow<CRemiseBqView>(kRemiseEnBanque);
     ASSERT_NE(view, nullptr);
     view->SetDlgItemText(CRemiseBqView::kLibelle, "Remise du matin");
-    // Kind "Tous" and no method: no bank file, the slip alone validates.
-    const std::string pdf = Slip(*view, CRemiseBqView::kValider, kBankSlipDialog, kBankSlip);
+    // Kind "Tous" and no method: no bank file, the slip alone validates once the user accepts
+    // that the transfer goes without its file.
+    const std::string pdf = Slip(*view, CRemiseBqView::kValider, kBankSlipDialog, kBankSlip,
+                                 nullptr, "DUPONT   VIR   ");
     EXPECT_EQ(NumberLines(pdf, next), 1u) << pdf;
     EXPECT_EQ(LinesWith(pdf, {"Total de la remise", Amount(170.50)}), 1u);
 
@@ -233,8 +244,11 @@ TEST_F(BankSlipTest, CancellingTheValidationsSlipRecordsNothing) {
     ASSERT_NE(view, nullptr);
     tx::ui::ModalScript script;
     script.ExpectDialog(kBankSlipDialog, IDCANCEL);
+    // The transfer ticked goes without its file, as the user accepts.
+    m_boxes.answer = kResultYes;
     view->SendMessage(WM_COMMAND, CRemiseBqView::kEnregistrer);
     EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_FALSE(view->ValidationEnCours());
     EXPECT_EQ(NextNumber(kBankCounter).numero, next.numero);
     CPaiement payments;
@@ -269,13 +283,19 @@ TEST_F(RemittanceSlipTest, DisbursementSheetPrintsThenRecordsTheTickedSupplierPa
 
     tx::ui::ModalScript cancelled;
     cancelled.ExpectDialog(kDisbursementSlipDialog, IDCANCEL);
+    m_boxes.answer = kResultYes;
     view->SendMessage(WM_COMMAND, CRemiseBqView::kEnregistrer);
     EXPECT_EQ(cancelled.Verify(), "");
+    // Recorded with the kind "Tous", the transfer is named as going without its file.
+    EXPECT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_NE(m_boxes.lastContent.find("FRN   VIR   "), std::string::npos) << m_boxes.lastContent;
+    m_boxes.shown.clear();
     CPaiement payments;
     EXPECT_EQ(Stored(payments, paid).RemisEnBanque(), 0);
     EXPECT_EQ(NextNumber(kDisbursementCounter).numero, next.numero);
 
-    Slip(*view, CRemiseBqView::kEnregistrer, kDisbursementSlipDialog, kDisbursementSlip);
+    Slip(*view, CRemiseBqView::kEnregistrer, kDisbursementSlipDialog, kDisbursementSlip, nullptr,
+         "FRN   VIR   ");
     const Paiement p = Stored(payments, paid);
     EXPECT_EQ(p.RemisEnBanque(), 1);
     EXPECT_EQ(p.NumeroPaiement(), next.numero);

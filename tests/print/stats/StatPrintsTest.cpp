@@ -228,6 +228,16 @@ TEST_F(StatPrintsTest, TheItemStatisticsByFamilySumTheInvoiceLinesOfThePeriod) {
                 << shown.join('|').toStdString();
             EXPECT_TRUE(shown.contains(QString::fromUtf8("3/2026 (mars)")))
                 << shown.join('|').toStdString();
+            // Each of them is wide enough for the longest month it can show.
+            for (const QLineEdit* edit : dialog.GetWidget()->findChildren<QLineEdit*>()) {
+                if (!edit->text().contains('('))
+                    continue;
+                for (const char* longest : {"9/2027 (septembre)", "12/2027 (d\xC3\xA9"
+                                                                  "cembre)"})
+                    EXPECT_LT(edit->fontMetrics().horizontalAdvance(QString::fromUtf8(longest)),
+                              edit->contentsRect().width() - 4)
+                        << longest;
+            }
             ChooseOrder(dialog, kFamilyVariable);
         });
     ASSERT_FALSE(text.empty());
