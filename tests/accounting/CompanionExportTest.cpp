@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -74,8 +75,13 @@ class CompanionExportTest : public tx::test::ShellTestFolder {
 protected:
     void SetUp() override {
         ShellTestFolder::SetUp();
+        // The demonstration's records without its documents: the export of the documents is
+        // shown with none to write (the prints' models are not installed here).
+        ::setenv("TARLENIX_DEMO_MASTER_DATA", "1", 1);
         tx::test::ShellTestApp first(std::vector<std::string>{});
-        ASSERT_TRUE(first.InitInstance());
+        const bool started = first.InitInstance();
+        ::unsetenv("TARLENIX_DEMO_MASTER_DATA");
+        ASSERT_TRUE(started);
         m_dossier = tx::core::NativePath(CTarlenApp::GetLastDossier());
         first.ExitInstance();
     }
@@ -156,7 +162,7 @@ TEST_F(CompanionExportTest, TheNamedTablesWithComputedFieldsAreClonedWhole) {
     m_app.reset();
     // The documents follow the tables, here from a date after every one of them.
     const std::string pdfs = tx::core::NativeToProgramPath((m_folder / "pdf").string()).c_str();
-    EXPECT_EQ(Export("Client.btr/PDF01/01/2099 " + pdfs), 2);
+    EXPECT_EQ(Export("Client.btr/PDF01/01/2099 " + pdfs), 2) << Log();
     EXPECT_TRUE(fs::is_empty(m_folder / "pdf"));
     const std::string second = Log();
     EXPECT_NE(second.find("\n\nVarnok Export started on "), std::string::npos) << second;
