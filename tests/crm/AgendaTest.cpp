@@ -6,6 +6,7 @@
 #include "core/ResourceText.h"
 #include "crm/agenda/CalendarCategoryCombo.h"
 #include "crm/agenda/CalendarDataProvider.h"
+#include "crm/agenda/CalendarDialogControls.h"
 #include "crm/agenda/CalendarEventPropertiesDlg.h"
 #include "crm/agenda/CalendarGlobals.h"
 #include "crm/agenda/CalendarOptions.h"
@@ -199,6 +200,11 @@ TEST_F(AgendaTest, AnUnreadableDelayOrAnEndBeforeTheStartKeepsTheDialogAndStores
                            tx::core::ResourceText(tx::res::ids::kAgendaDelaiIllisible).c_str()},
                           {"end before start",
                            [](CWnd& dialog) {
+                               // On the same day: an event proposed late in the evening ends
+                               // the next day.
+                               auto& box = static_cast<CDialog&>(dialog);
+                               tx::crm::ShowDialogDate(box, Dlg::kEndDate,
+                                                       tx::crm::DialogDate(box, Dlg::kStartDate));
                                Type(dialog, Dlg::kStartTime, "11:00");
                                Type(dialog, Dlg::kEndTime, "10:00");
                            },
