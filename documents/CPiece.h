@@ -68,26 +68,26 @@ inline bool IsAvoir(int kind, double totalHT) {
 // How a document is carried over or copied.
 struct sTransfert {
     int kind = 0;
-    bool copie = false;               // a copy: the source is left as it is
-    bool essai = false;               // a trial run: everything is rolled back, no number is taken
-    bool supprimeSource = false;      // the source is deleted once carried over
-    bool rembobine = false;           // ... and its number given back to its counter
-    bool negatif = false;             // quantities and amounts change sign (a credit document)
-    bool garderZero = false;          // item lines left with no quantity are written all the same
+    bool copie = false;          // a copy: the source is left as it is
+    bool essai = false;          // a trial run: everything is rolled back, no number is taken
+    bool supprimeSource = false; // the source is deleted once carried over
+    bool rembobine = false;      // ... and its number given back to its counter
+    bool negatif = false;        // quantities and amounts change sign (a credit document)
+    bool garderZero = false;     // item lines left with no quantity are written all the same
     // ... only those of an item delivered before (`zerosLivres`), or never delivered
     // (`zerosNonLivres`)
     bool zerosLivres = false;
     bool zerosNonLivres = false;
-    bool copierTextes = false;        // text lines are written too
-    bool numeroter = true;            // the target takes the next number of its kind
-    bool rechargerTiers = false;      // the target's customer or supplier is read again
-    bool datesCible = false;          // movement dates from the target's date
-    bool delaiFournisseur = false;    // ... plus the source's supplier delivery delay
-    bool depotTiers = false;          // the warehouse of the target's customer or supplier
-    bool effaceCommentaires = false;  // the payments carried over lose their comment
-    bool repriser = false;            // item lines priced again from their items
-    bool promotions = false;          // item lines given the promotion of their item
-    bool verifierStock = true;        // false: the caller asked about the stock before its run
+    bool copierTextes = false;       // text lines are written too
+    bool numeroter = true;           // the target takes the next number of its kind
+    bool rechargerTiers = false;     // the target's customer or supplier is read again
+    bool datesCible = false;         // movement dates from the target's date
+    bool delaiFournisseur = false;   // ... plus the source's supplier delivery delay
+    bool depotTiers = false;         // the warehouse of the target's customer or supplier
+    bool effaceCommentaires = false; // the payments carried over lose their comment
+    bool repriser = false;           // item lines priced again from their items
+    bool promotions = false;         // item lines given the promotion of their item
+    bool verifierStock = true;       // false: the caller asked about the stock before its run
     // The operation the new number is recorded under: "TRS" a transfer, "COP" a copy, "LIV"
     // a delivery of checked orders, "PER" periodic invoicing.
     const char* operation = "TRS";
