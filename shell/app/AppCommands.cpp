@@ -40,7 +40,6 @@
 #include "shell/app/WelcomeGate.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/WelcomeScreen.h"
-#include "shell/users/UserLogin.h"
 #include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CGamme.h"
@@ -48,6 +47,7 @@
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CPays.h"
+#include "users/UserLogin.h"
 #include "windows/WindowAppState.h"
 
 #include <QAction>

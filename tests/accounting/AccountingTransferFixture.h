@@ -17,7 +17,7 @@
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/DocumentPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/controls/DateEdits.h"
 

@@ -9,7 +9,7 @@
 #include "lists/program/ProgramList.h"
 #include "platform/ui/ModalRunner.h"
 #include "tables/reference/CFactPeriode.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 namespace {

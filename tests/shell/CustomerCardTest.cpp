@@ -44,7 +44,7 @@
 #include "tables/reference/CVilles.h"
 #include "tests/shell/LinkOpener.h"
 #include "tests/shell/PreferencesAppTest.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 #include "tests/support/RecordingOpener.h"
 #include "windows/AppointmentRequest.h"
 #include "windows/MapRequest.h"

@@ -6,7 +6,7 @@
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CClient.h"
 #include "tables/payments/CBanque.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/support/DemoAppTest.h"
 
 #include <cstdlib>
 #include <cstring>

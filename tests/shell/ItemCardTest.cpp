@@ -52,8 +52,8 @@
 #include "tables/reference/CMemos.h"
 #include "tables/stats/CStatArt.h"
 #include "tests/shell/PreferencesAppTest.h"
-#include "tests/shell/ProgramListsTest.h"
 #include "tests/shell/Warehouses.h"
+#include "tests/support/ProgramListsTest.h"
 #include "windows/bound/EButton.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 

@@ -25,7 +25,7 @@
 #include "tables/company/CConnexions.h"
 #include "tables/company/CSociete.h"
 #include "tables/reference/CPays.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/support/DemoAppTest.h"
 #include "tests/support/RecordingCmdUI.h"
 #include "windows/PhoneMenuRequest.h"
 #include "windows/frames/ArchiveWizard.h"

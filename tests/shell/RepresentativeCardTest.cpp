@@ -25,7 +25,7 @@
 #include "tables/reference/CMemos.h"
 #include "tests/shell/Countries.h"
 #include "tests/shell/LinkOpener.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 #include "windows/MapRequest.h"
 #include "windows/controls/AddressBookButton.h"
 #include "windows/controls/DataListCtrl.h"

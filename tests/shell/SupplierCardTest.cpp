@@ -19,7 +19,6 @@
 #include "lists/lookup/BrowseDlg.h"
 #include "lists/program/ListTables.h"
 #include "shell/app/InstallConsultations.h"
-#include "shell/users/UserLogin.h"
 #include "tables/parties/CAdresses.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CFourn.h"
@@ -27,8 +26,9 @@
 #include "tables/reference/CMemos.h"
 #include "tests/shell/Countries.h"
 #include "tests/shell/LinkOpener.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "users/UserLogin.h"
 #include "windows/controls/GEditCombo.h"
 #include "windows/frames/EPropertySheet.h"
 

@@ -10,7 +10,7 @@
 #include "platform/ui/WinApp.h"
 #include "tables/company/CLockRecord.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/windows/MasterFilesFixture.h"
+#include "tests/support/MasterFilesFixture.h"
 #include "windows/bound/EEdit.h"
 #include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/CFichiersDocTemplate.h"

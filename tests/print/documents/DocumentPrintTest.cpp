@@ -11,7 +11,7 @@
 #include "print/documents/PrintPieces.h"
 #include "print/framework/PrintDoc.h"
 #include "print/framework/PrintServices.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/DocumentPrintFixture.h"
 #include "tests/support/DossierIdentity.h"
 
 #include <gtest/gtest.h>

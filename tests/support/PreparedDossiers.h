@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/os/EFolder.h"
-#include "tests/shell/ShellTestFolder.h"
+#include "tests/support/ShellTestFolder.h"
 
 #include <gtest/gtest.h>
 
