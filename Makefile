@@ -36,10 +36,14 @@ define install_missing
 	else echo "All needed packages are installed."; fi
 endef
 
-SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
+# intercept_tls_get_addr=0: the program the journeys start loads libjpeg (thread-local storage)
+# through Qt's image plugin; on one heap layout in about a hundred this sanitizer runtime takes
+# a chunk header for glibc's block header, records a range of some 32 GiB and its leak check
+# dies reading it. The test programs set the same in tests/support/SanitizerDefaults.cpp.
+SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:intercept_tls_get_addr=0 \
                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps fuzz-deps build test-build test bench-build run gallery bench fuzz clean
+.PHONY: deps fuzz-deps build test-build test bench-build run gallery bench fuzz-build fuzz fuzz-check clean
 
 deps:
 	$(call install_missing,$(DEB_PACKAGES))
@@ -85,20 +89,34 @@ bench:
 bench-build:
 	tools/bench-build $(JOBS)
 
-# Grows each fuzz target's corpus (fuzz/<name>/corpus, kept in the repository): the fuzzer
-# runs FUZZ_SECONDS seconds into a scratch folder, then only inputs that add coverage are merged
-# into the corpus. `make test` replays every corpus. Needs clang-14 and libclang-rt-14-dev.
-fuzz: fuzz-deps
+# The fuzz targets, built with clang's libFuzzer in BUILD_FUZZ. Needs clang-14 and
+# libclang-rt-14-dev (fuzz-deps installs them).
+fuzz-build: fuzz-deps
 	cmake -S . -B $(BUILD_FUZZ) $(CMAKE_GEN) -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARLENIX_TESTS=OFF -DTARLENIX_SANITIZE=ON -DTARLENIX_FUZZ=ON
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets
+
+# Runs each fuzz target FUZZ_SECONDS seconds from its corpus (fuzz/<name>/corpus, kept in the
+# repository) into a scratch folder; $(1): what follows each run.
+define run_fuzzers
 	@for f in $$(find $(BUILD_FUZZ)/fuzz -maxdepth 1 -type f -name '*_fuzz' | sort); do \
 	    name=$$(basename $$f _fuzz); dict=fuzz/$$name/$$name.dict; scratch=$(BUILD_FUZZ)/new-$$name; \
 	    dictarg=$$( [ -f $$dict ] && echo -dict=$$dict ); \
-	    echo "== $$name"; mkdir -p $$scratch; \
+	    echo "== $$name"; rm -rf $$scratch; mkdir -p $$scratch; \
 	    $$f -max_total_time=$(FUZZ_SECONDS) -max_len=256 $$dictarg $$scratch fuzz/$$name/corpus || exit 1; \
-	    $$f -set_cover_merge=1 fuzz/$$name/corpus $$scratch || exit 1; \
+	    $(1) \
 	done
+endef
+
+# Grows each fuzz target's corpus: only the inputs the run found that add coverage are merged
+# into the corpus. `make test` replays every corpus.
+fuzz: fuzz-build
+	$(call run_fuzzers,$$f -set_cover_merge=1 fuzz/$$name/corpus $$scratch || exit 1;)
+
+# A short run of every fuzz target that leaves the corpora as they are (continuous integration).
+fuzz-check: FUZZ_SECONDS = 5
+fuzz-check: fuzz-build
+	$(call run_fuzzers,)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_BENCH) $(BUILD_FUZZ)

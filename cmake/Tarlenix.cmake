@@ -17,6 +17,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     list(APPEND TARLENIX_WARNINGS -Wno-error=stringop-truncation)
 endif()
 
+# The fuzz build compiles with clang, whose -Wall warns of more than g++'s (a virtual function's
+# overload hidden by another of the same name); g++, the compiler of record, enforces the
+# warnings, so under clang they stay warnings and never stop the fuzz build.
+if(TARLENIX_FUZZ)
+    list(APPEND TARLENIX_WARNINGS -Wno-error)
+endif()
+
 # A test fixture local to its file is the base of the test classes GoogleTest declares; g++ warns
 # about that only once the file is included into a unity batch, where it is no longer the main
 # file. The fixture is still used by its own file alone. clang (the fuzz build) has no such warning.
@@ -77,7 +84,8 @@ endfunction()
 
 # tarlenix_test(<name> SOURCES ... DEPS ... [SEPARATE <suite>...] [SHARDS <n>])
 # One GoogleTest executable per folder, registered with CTest as one test, its file syncs
-# returning at once (tests/support/NoDiskSync.cpp). Long suites named
+# returning at once (tests/support/NoDiskSync.cpp) and the address sanitizer's defaults set
+# (tests/support/SanitizerDefaults.cpp). Long suites named
 # in SEPARATE run as tests of their own (<name>_<suite>), so CTest runs them beside the rest.
 # A long program given SHARDS runs the rest as n tests (<name>_<i>of<n>), each a share of its
 # test cases (GoogleTest's sharding), so that no single one holds up a parallel run.
@@ -87,7 +95,7 @@ function(tarlenix_test name)
     set_target_properties(${name}_tests PROPERTIES UNITY_BUILD_BATCH_SIZE ${TARLENIX_UNITY_BATCH})
     target_compile_options(${name}_tests PRIVATE ${TARLENIX_WARNINGS})
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} tx_test_no_disk_sync GTest::gtest
+    target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} tx_test_program_defaults GTest::gtest
                           GTest::gmock GTest::gtest_main)
     set(rest "")
     set(tests ${name})

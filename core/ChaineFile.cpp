@@ -14,7 +14,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -123,12 +122,8 @@ Chaine GetModuleDirectory() {
 }
 
 Chaine GetTempDirectory() {
-    static const Chaine directory = [] {
-        const char* tmp = std::getenv("TMPDIR");
-        const std::string folder = tx::core::PrivateTempFolder(tmp && *tmp == '/' ? tmp : "/tmp");
-        return folder.empty() ? Chaine() : tx::core::NativeToProgramPath(folder).AppendPath("");
-    }();
-    return directory;
+    const std::string folder = tx::core::UserTempFolder();
+    return folder.empty() ? Chaine() : tx::core::NativeToProgramPath(folder).AppendPath("");
 }
 
 Chaine& Chaine::MakeTempFileName(const Chaine& directory, const Chaine& prefix) {

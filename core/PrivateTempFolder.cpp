@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <map>
+#include <mutex>
 
 namespace tx::core {
 
@@ -25,6 +28,31 @@ std::string PrivateTempFolder(const std::string& base) {
         return own;
     std::string fresh = base + "/tarlenix-XXXXXX";
     return ::mkdtemp(fresh.data()) != nullptr ? fresh : std::string();
+}
+
+std::string SystemTempFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    return tmp != nullptr && *tmp == '/' ? tmp : "/tmp";
+}
+
+std::string UserTempFolder() {
+    static std::mutex guard;
+    static std::map<std::string, std::string> made;
+    const std::string base = SystemTempFolder();
+    const std::lock_guard<std::mutex> lock(guard);
+    std::string& folder = made[base];
+    // Made again when it has gone (a system's cleaning of old temporary files).
+    if (folder.empty() || !OwnClosedFolder(folder))
+        folder = PrivateTempFolder(base);
+    return folder;
+}
+
+std::string MakePrivateWorkFolder(const std::string& prefix) {
+    const std::string parent = UserTempFolder();
+    if (parent.empty())
+        return {};
+    std::string folder = parent + "/" + prefix + "XXXXXX";
+    return ::mkdtemp(folder.data()) != nullptr ? folder : std::string();
 }
 
 } // namespace tx::core

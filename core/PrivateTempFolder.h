@@ -15,4 +15,16 @@ namespace tx::core {
 // slash.
 std::string PrivateTempFolder(const std::string& base);
 
+// The system's temporary folder, shared by every user: $TMPDIR, else /tmp.
+std::string SystemTempFolder();
+
+// PrivateTempFolder of SystemTempFolder, made once for each value $TMPDIR takes. Empty when none
+// could be made.
+std::string UserTempFolder();
+
+// A fresh folder of the process's for files it makes for a moment (a backup's copy of the
+// database, a transfer before it is handed over): "<UserTempFolder>/<prefix>XXXXXX", made with
+// mode 0700 under a name nobody else made first. Empty when none could be made.
+std::string MakePrivateWorkFolder(const std::string& prefix);
+
 } // namespace tx::core

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sys/stat.h>
@@ -76,10 +75,7 @@ public:
     pid_t Owner() const { return m_owner; }
 
 private:
-    static std::string UserFolder() {
-        const char* tmp = std::getenv("TMPDIR");
-        return PrivateTempFolder(tmp != nullptr && *tmp == '/' ? tmp : "/tmp");
-    }
+    static std::string UserFolder() { return UserTempFolder(); }
     pid_t m_owner = getpid();
     std::string m_parent;
     std::string m_folder;

@@ -102,7 +102,7 @@ int32_t CPiece::CalcAndWrite(bool insert, bool chiffres, IProgressDlg* progress,
             // The record as stored leaves its party's figures before the new one goes in; a
             // data recalculation has cleared them all before posting the documents again.
             const auto retireStocke = [&] {
-                GDataTable stored(int(Piece::kTable));
+                GDataTable stored{int(Piece::kTable)};
                 stored.SetReadLinks(false);
                 return stored.RePos(GetCurrent()) >= 0 &&
                        effects.RetireTiers(stored.GetBuffer(), chiffres);

@@ -83,7 +83,7 @@ bool EstPlusRecente(const RefPiece& derniere, const RefPiece& piece, bool egalOk
 // The party's last document of `kind` other than `piece` (documents key 2: kind, party code,
 // read from the end); an empty reference when there is none.
 RefPiece DernierePieceRestante(int kind, std::string_view code, const unsigned char* piece) {
-    GDataTable pieces(int(Piece::kTable));
+    GDataTable pieces{int(Piece::kTable)};
     unsigned char key[1 + tx::parties::kCodeWidth];
     key[0] = uint8_t(kind);
     const auto codeKey = tx::parties::CodeKey(code);

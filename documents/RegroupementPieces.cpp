@@ -366,10 +366,12 @@ bool RegroupementPieces::Termine() {
         }
         return false;
     };
-    const bool refait =
-        !m_tauxSeuls &&
-        (garde(c.MontantRemise1(), &Piece::MontantRemise1, &Piece::SetRemise1EnMontant) |
-         garde(c.MontantRemise2(), &Piece::MontantRemise2, &Piece::SetRemise2EnMontant));
+    // Each discount is looked at, whatever the other gave.
+    const bool remise1 = !m_tauxSeuls && garde(c.MontantRemise1(), &Piece::MontantRemise1,
+                                               &Piece::SetRemise1EnMontant);
+    const bool remise2 = !m_tauxSeuls && garde(c.MontantRemise2(), &Piece::MontantRemise2,
+                                               &Piece::SetRemise2EnMontant);
+    const bool refait = remise1 || remise2;
     if (refait) {
         cible.SetMontantRemise1(c.MontantRemise1());
         cible.SetMontantRemise2(c.MontantRemise2());

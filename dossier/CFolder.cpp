@@ -6,6 +6,7 @@
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Societe.h"
+#include "dossier/DossierDatabases.h"
 #include "dossier/DossierRecord.h"
 #include "dossier/RestoreJournal.h"
 #include "dossier/TarlenSchema.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/EDataTable.h"
 #include "resources/StringIds.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -41,7 +43,27 @@ int CFolder::OpenAndCheck(const Chaine& path, int versionLimit) {
         SetFault(Fault::BadVersion);
     else if (!HasPlainDataPrefix())
         SetFault(Fault::DataOutside);
+    else if (m_link = FindDataLink(); !m_link.IsEmpty())
+        SetFault(Fault::DataLinked);
     return GetFault() == Fault::None ? 1 : 0;
+}
+
+Chaine CFolder::FindDataLink() const {
+    const auto isLink = [](const fs::path& path) {
+        std::error_code error;
+        return fs::is_symlink(fs::symlink_status(path, error));
+    };
+    for (int year = 0; year <= std::max(GetLastExercice(), GetCurrentExercice()); ++year) {
+        const Chaine data = GetDataPath(year);
+        if (isLink(tx::core::NativePath(data)))
+            return data;
+        for (const char* name : tx::dossier::kDossierDatabases) {
+            const Chaine database = data + "/" + (*name != 0 ? name : ESchema::kDatabaseName);
+            if (isLink(tx::core::NativePath(database)))
+                return database;
+        }
+    }
+    return Chaine();
 }
 
 Chaine CFolder::GetRefusalText(const Chaine& path) const {
@@ -67,6 +89,10 @@ Chaine CFolder::GetRefusalText(const Chaine& path) const {
     case Fault::NoKey:
         message = ids::kDossierFileNoKey;
         break;
+    case Fault::DataLinked: {
+        Chaine text;
+        return text.FormatRes(ids::kDossierDataLinked, m_link.c_str(), path.c_str());
+    }
     case Fault::LineTooLong:
     case Fault::NulByte: {
         Chaine text;

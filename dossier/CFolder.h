@@ -15,8 +15,9 @@ public:
 
     // Opens the dossier file and checks it: the path is not empty and holds no '*', the file
     // opens whole, the key is not 0, the major version is set and not above `versionLimit`
-    // (0xFFFF: no limit) and the data folder lies beside the file. Non-zero when it is usable;
-    // otherwise GetFault says why.
+    // (0xFFFF: no limit), the data folder lies beside the file and neither a data folder nor
+    // one of its databases is a symbolic link (which would lead elsewhere as surely as a path
+    // with ".." would). Non-zero when it is usable; otherwise GetFault says why.
     int OpenAndCheck(const Chaine& path, int versionLimit = 0xFFFF);
     // The message that tells the user why the last Open or OpenAndCheck refused the file at
     // `path`, naming the file; empty when nothing was refused.
@@ -40,4 +41,11 @@ public:
 
     // Set when this run created the dossier file: a new dossier is not asked its password.
     int Nouveau = 0;
+
+private:
+    // The first data folder or database of a data folder that is a link; empty when none is.
+    Chaine FindDataLink() const;
+
+    // The link a DataLinked fault names.
+    Chaine m_link;
 };

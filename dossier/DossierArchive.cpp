@@ -3,7 +3,9 @@
 
 #include "core/AppServices.h"
 #include "core/DiskFull.h"
+#include "core/FilePermissions.h"
 #include "core/NativePath.h"
+#include "core/PrivateTempFolder.h"
 #include "dossier/CFolder.h"
 #include "dossier/DossierDatabases.h"
 #include "fields/ZipCheck.h"
@@ -13,6 +15,7 @@
 #include "platform/engine/Session.h"
 #include "platform/engine/Status.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -169,11 +172,12 @@ bool CollectDossierFiles(const CFolder& folder, const std::string& server, const
                 continue;
             }
             const fs::path copy = work / (data + ".db");
-            const int status = tx::engine::SnapshotDatabase(it->path().string(), copy.string());
+            // A full disk is named, the dossier's own when reading it needed room there.
+            const int status =
+                tx::engine::SnapshotDatabase(it->path().string(), copy.string(), &faultFile);
             if (status != tx::engine::kOk) {
                 fault =
                     status == tx::engine::kDiskFull ? ArchiveFault::DiskFull : ArchiveFault::Read;
-                faultFile = copy.string();
                 return false;
             }
             entries.push_back({inArchive, copy});
@@ -227,6 +231,11 @@ ArchiveFault ExtractArchiveEntry(zip_t* archive, const std::string& name, uint64
     out.close();
     if (!out.good())
         return IsDiskFullError(errno) ? ArchiveFault::DiskFull : ArchiveFault::Write;
+    // A restored dossier's files are its user's alone, as the program makes its databases.
+    fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace,
+                    error);
+    if (error)
+        return ArchiveFault::Write;
     return total == size ? ArchiveFault::None : ArchiveFault::Damaged;
 }
 
@@ -337,15 +346,18 @@ bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, Arch
     }
     const fs::path target = archive.c_str();
     const fs::path partial = target.string() + ".part-" + UniqueSuffix();
-    const fs::path work = fs::temp_directory_path() / ("tarlenix-backup-" + UniqueSuffix());
+    // The copies of the databases go into a folder of the user's own, which no other user of
+    // the workstation can read nor make beforehand.
+    errno = 0;
+    const fs::path work = tx::core::MakePrivateWorkFolder("sauvegarde-");
     std::error_code error;
-    fs::create_directories(work, error);
-    if (error) {
-        fault = IsDiskFullError(error.value()) ? ArchiveFault::DiskFull : ArchiveFault::Write;
-        fullFile = work.string();
+    if (work.empty()) {
+        fault = IsDiskFullError(errno) ? ArchiveFault::DiskFull : ArchiveFault::Write;
+        fullFile = tx::core::SystemTempFolder();
     }
     std::vector<ArchiveEntry> entries;
-    bool done = !error && CollectDossierFiles(folder, server, work, entries, fault, fullFile);
+    bool done =
+        !work.empty() && CollectDossierFiles(folder, server, work, entries, fault, fullFile);
     if (done) {
         int zipError = 0;
         OpenArchive written(zip_open(partial.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &zipError));
@@ -367,14 +379,18 @@ bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, Arch
         if (done)
             (void)written.release();
         const tx::fields::ZipSizes sizes = BackupSizes(entries, list);
-        done = done && tx::fields::ZipReadsBackWhole(partial, &sizes) && MoveEntry(partial, target);
+        // The archive holds the whole dossier: it is open to whom the dossier's database is.
+        done = done && tx::fields::ZipReadsBackWhole(partial, &sizes) &&
+               tx::core::GivePermissionsOf(tx::core::NativePath(folder.GetInfosPath()), partial) &&
+               MoveEntry(partial, target);
         if (!done && fault == ArchiveFault::None)
             fault = followed.cancelled ? ArchiveFault::Cancelled : ArchiveFault::Write;
     }
     if (faultFile != nullptr)
         *faultFile = fullFile;
     fs::remove(partial, error);
-    fs::remove_all(work, error);
+    if (!work.empty())
+        fs::remove_all(work, error);
     return done;
 }
 
@@ -399,8 +415,8 @@ bool DossierRestore::Prepare(const Chaine& archive, const Chaine& target) {
         target.IsEmpty() ? archivePath.parent_path() : fs::path(target.c_str()).parent_path();
     m_staging = directory / (kRestoreStagingPrefix + UniqueSuffix());
     m_target = target;
-    std::error_code error;
-    if (!fs::create_directory(m_staging, error) || !m_journal.Hold(m_staging))
+    // Closed to the other users while the archive's files are unpacked into it.
+    if (::mkdir(m_staging.c_str(), 0700) != 0 || !m_journal.Hold(m_staging))
         return Fail(ArchiveFault::Write);
     return Unpack(archive) && CheckUnpacked();
 }

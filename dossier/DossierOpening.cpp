@@ -649,6 +649,7 @@ void DossierApp::StartServices() {
     m_shell.LoadExchangeSettings();
     RunStep(UpgradeStep::LoadListeDevises);
     RunStep(UpgradeStep::CleanStaleLocks);
+    RunStep(UpgradeStep::FinishTransferFiles);
     m_settings.WriteText(SettingsRoot::User, "Settings", "LastDoc", m_path);
     m_shell.SetPrintLinkFactory();
     ExclusiveOff();

@@ -160,8 +160,11 @@ enum class UpgradeStep {
     // Removes the record locks of this workstation and of workstations that are gone, never
     // those of another live workstation.
     CleanStaleLocks,
+    // Names the accounting transfer files whose transfer committed and removes those whose
+    // transfer did not, where a process ended between the two.
+    FinishTransferFiles,
 };
-inline constexpr int kUpgradeStepCount = int(UpgradeStep::CleanStaleLocks) + 1;
+inline constexpr int kUpgradeStepCount = int(UpgradeStep::FinishTransferFiles) + 1;
 
 // The marker of the dossier's database that a data recalculation committed in batches writes
 // with its first batch and removes with its last: an opening that finds it knows a run was cut

@@ -1,6 +1,7 @@
 // The journal that makes a restore's swap whole or undone, whenever its process ends.
 #include "dossier/RestoreJournal.h"
 
+#include "core/DurableWrite.h"
 #include "dossier/ServerDataSwap.h"
 #include "platform/engine/PgLocation.h"
 
@@ -15,6 +16,8 @@
 namespace tx::dossier {
 
 namespace fs = std::filesystem;
+using tx::core::SyncFolder;
+using tx::core::WriteAllAndSync;
 
 namespace {
 
@@ -34,26 +37,6 @@ bool StartsWith(const std::string& text, const char* prefix) {
 bool IsEntryName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of("/\t\n\r") == std::string::npos;
-}
-
-bool SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n <= 0)
-            return false;
-        written += size_t(n);
-    }
-    return ::fsync(fd) == 0;
 }
 
 std::string JournalText(const RestoreSwap& swap) {
@@ -230,8 +213,8 @@ bool RestoreJournal::Begin(const RestoreSwap& swap) {
     RestoreStep();
     m_fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     std::error_code error;
-    if (m_fd < 0 || !WriteAll(m_fd, JournalText(swap)) || !MoveRestoreEntry(partial, m_file) ||
-        !SyncFolder(swap.directory)) {
+    if (m_fd < 0 || !WriteAllAndSync(m_fd, JournalText(swap)) ||
+        !MoveRestoreEntry(partial, m_file) || !SyncFolder(swap.directory)) {
         fs::remove(partial, error);
         fs::remove(m_file, error);
         return false;
@@ -241,7 +224,7 @@ bool RestoreJournal::Begin(const RestoreSwap& swap) {
 
 bool RestoreJournal::MarkKept() {
     RestoreStep();
-    return m_fd >= 0 && WriteAll(m_fd, std::string(kKeptMark) + "\n");
+    return m_fd >= 0 && WriteAllAndSync(m_fd, std::string(kKeptMark) + "\n");
 }
 
 void RestoreJournal::End() {

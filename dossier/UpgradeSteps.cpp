@@ -50,6 +50,7 @@ constexpr const char* kNames[] = {
     "LoadDepotUtilisateur",
     "OpenDossierCompta",
     "CleanStaleLocks",
+    "FinishTransferFiles",
 };
 static_assert(std::size(kNames) == size_t(kUpgradeStepCount));
 

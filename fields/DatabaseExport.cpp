@@ -3,6 +3,7 @@
 
 #include "core/AppServices.h"
 #include "core/Cp1252.h"
+#include "core/FilePermissions.h"
 #include "core/NativePath.h"
 #include "core/Tableau.h"
 #include "fields/SpreadsheetText.h"
@@ -20,6 +21,12 @@
 namespace {
 
 constexpr const char* kManifestName = "manifest.txt";
+
+// The dossier's database the export reads: in `folder`, else beside the dictionary.
+Chaine DossierDatabase(DDicoHandler* dico, const Chaine& folder) {
+    return JoinPath(folder.IsEmpty() ? dico->GetPath().GetDirectoryPart() : folder,
+                    ESchema::kDatabaseName);
+}
 
 // Blanks around a value are its own, and readers drop those of an unquoted one.
 bool HasOuterBlanks(const std::string& text) {
@@ -104,8 +111,10 @@ bool ExportDBInteractive::Run() {
         std::remove(temporary.c_str());
         return false;
     }
-    // Only an archive read back whole is put in place.
-    if (!tx::fields::ZipReadsBackWhole(temporary)) {
+    // Only an archive read back whole is put in place, open to whom the database it holds is.
+    if (!tx::fields::ZipReadsBackWhole(temporary) ||
+        !tx::core::GivePermissionsOf(tx::core::NativePath(DossierDatabase(m_dico, m_folder)),
+                                     temporary)) {
         std::remove(temporary.c_str());
         m_error = kWriteFailed;
         return false;
@@ -177,8 +186,7 @@ bool ExportDBInteractive::WriteArchive(
 int ExportDBInteractiveEData::AddSourceTables(
     std::vector<std::unique_ptr<ExportSourceTable>>& sources, DDicoHandler* dico, uint32_t tableId,
     const Chaine& folder) {
-    const Chaine path = JoinPath(folder.IsEmpty() ? dico->GetPath().GetDirectoryPart() : folder,
-                                 ESchema::kDatabaseName);
+    const Chaine path = DossierDatabase(dico, folder);
     if (!path.FileExists())
         return 0;
     for (const auto& table : dico->GetDico().GetTables()) {

@@ -98,17 +98,27 @@ void ExportEData::OpenLinks(const Chaine& path) {
     m_data->SetReadLinks(!m_linked.empty());
 }
 
+// A table without a key (the company's record) has no walk by key: it is read in the order of
+// its records' positions, whole all the same.
+bool ExportEData::Step(bool first) {
+    if (!m_data->IsOpen())
+        return false;
+    if (m_data->GetKeyCount() == 0)
+        return m_data->RePosAfter(first ? -1 : m_data->GetCurrent()) != -1;
+    return (first ? m_data->GetFirst() : m_data->GetNext()) != -1;
+}
+
 bool ExportEData::First() {
     m_count = m_data->IsOpen() ? m_data->GetNbDatas(true) : 0;
     m_rank = 0;
-    if (!m_data->IsOpen() || m_data->GetFirst() == -1)
+    if (!Step(true))
         return false;
     m_rank = 1;
     return true;
 }
 
 bool ExportEData::Next() {
-    if (!m_data->IsOpen() || m_data->GetNext() == -1)
+    if (!Step(false))
         return false;
     ++m_rank;
     return true;

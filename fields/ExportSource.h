@@ -63,6 +63,8 @@ public:
 
 private:
     void OpenLinks(const Chaine& path);
+    // Reads the first record or the next; false past the last.
+    bool Step(bool first);
 
     EDataTable* m_data;
     bool m_ownsData;

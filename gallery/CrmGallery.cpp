@@ -83,7 +83,7 @@ void CrmWindows(void (*save)(CWnd&, const char*, QSize)) {
     tx::bench::Dossier dossier;
     AddCrmRecords();
     GalleryMasterFiles frame;
-    GDataTable customers(int(tx::rec::Client::kTable));
+    GDataTable customers{int(tx::rec::Client::kTable)};
     frame.SaveView(save, tx::rec::Client::kTable, RUNTIME_CLASS(CHistoriqueActions),
                    customers.GetFirst(), "crm-action-history", QSize(1000, 620));
 

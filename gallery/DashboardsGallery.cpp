@@ -48,7 +48,7 @@ void AddDashboardRecords() {
         totals.SetTypeEnreg(CTableauBord::kTypeClients);
         totals.SetAnnee(int16_t(year));
         for (int c = 0; c < 2; ++c) {
-            GDataTable stats(int(tx::rec::StatCli::kTable));
+            GDataTable stats{int(tx::rec::StatCli::kTable)};
             stats.InitBuffer();
             tx::rec::StatCli customer(stats.GetBuffer());
             customer.SetCodeClient("C000" + std::to_string(c + 1));

@@ -1,12 +1,14 @@
 // Everything the running program gives the opening of a dossier.
 #include "upgrade/UpgradeSteps.h"
 
+#include "core/NativePath.h"
 #include "documents/ContexteDossier.h"
 #include "documents/LiensArticleDossier.h"
 #include "documents/NumerosPiecesDossier.h"
 #include "documents/TableClasses.h"
 #include "platform/engine/EDataTable.h"
 #include "tables/accounting/LienCompta.h"
+#include "tables/accounting/TransferFileNote.h"
 #include "tables/company/DossierTables.h"
 
 namespace tx::upgrade {
@@ -38,6 +40,11 @@ void RegisterOpening(tx::dossier::UpgradeSteps& steps, UpgradeContext context) {
         EDataTable* societe = record ? record() : nullptr;
         tx::tables::LierDossierCompta(
             societe ? tx::tables::CleDossierCompta(tx::rec::Societe(societe->GetBuffer())) : 0);
+        return true;
+    });
+    steps.Register(UpgradeStep::FinishTransferFiles, [folder = context.dataFolder] {
+        if (folder)
+            tx::tables::TransferFileNote::Recover(tx::core::NativePath(folder()));
         return true;
     });
     // The footer text's dialog is the windowed program's (DossierSession): an opening without

@@ -1,6 +1,7 @@
 // The transfer handed over to the accountant.
 #include "accounting/transfer/TransfertComptaRSDlg.h"
 
+#include "core/PrivateTempFolder.h"
 #include "core/ResourceText.h"
 #include "platform/os/AccountantExchange.h"
 #include "platform/ui/TaskDialog.h"
@@ -9,7 +10,6 @@
 #include "tables/company/CInfos.h"
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -39,9 +39,15 @@ bool CTransfertComptaRSDlg::ShowInstallationMsg(CWnd* parent) {
 void CTransfertComptaRSDlg::OnOK() {
     namespace fs = std::filesystem;
     const tx::accounting::ParamTransfert param = LireParametres();
-    // Written apart first: the exchange folder only ever gets a whole file.
-    const fs::path file =
-        fs::temp_directory_path() / Chaine().Format("TMP%d.txt", int(getpid())).c_str();
+    // Written apart first, in a folder of the user's own that no other user can read nor make
+    // beforehand: the exchange folder only ever gets a whole file.
+    const fs::path work = tx::core::MakePrivateWorkFolder("cabinet-");
+    if (work.empty()) {
+        TaskMessageBox(this, ResourceText(ids::kEchangeCabinetNonRemis), kTaskOk, nullptr,
+                       TaskIcon::Error, 0);
+        return;
+    }
+    const fs::path file = work / "Transfert.txt";
     SetFichierTransfert(Chaine(file.c_str()));
     CTransfertComptaDlg::OnOK();
     if (TransfertEffectue()) {
@@ -56,5 +62,5 @@ void CTransfertComptaRSDlg::OnOK() {
                            TaskIcon::Error, 0);
     }
     std::error_code error;
-    fs::remove(file, error);
+    fs::remove_all(work, error);
 }

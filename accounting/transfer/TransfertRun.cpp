@@ -7,9 +7,13 @@
 #include "accounting/transfer/TransfertPiece.h"
 #include "accounting/transfer/TransfertServices.h"
 #include "core/DiskFull.h"
+#include "core/FilePermissions.h"
+#include "core/NativePath.h"
 #include "documents/CPiece.h"
+#include "dossier/CFolder.h"
 #include "tables/accounting/CCopiesTransfert.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
+#include "tables/accounting/TransferFileNote.h"
 #include "tables/base/Transaction.h"
 #include "tables/payments/CPaiement.h"
 
@@ -205,7 +209,7 @@ bool TransfertRun::Retransferer(int32_t transfert) {
     return m_nbEcritures > 0;
 }
 
-bool TransfertRun::Enregistrer(const AValider& valider, const std::function<bool()>& poserFichier) {
+bool TransfertRun::Enregistrer(const AValider& valider, const Achevement& achever) {
     const ParamTransfert& param = valider.param;
     sParamTransfert settings;
     param.dateDebut.ToBytes(&settings.parametre1);
@@ -269,7 +273,7 @@ bool TransfertRun::Enregistrer(const AValider& valider, const std::function<bool
             if (payments.GDataTable::Update(pos) < 0)
                 return false;
         }
-        return poserFichier();
+        return achever(histo);
     });
 }
 
@@ -325,41 +329,99 @@ ResultatExport TransfertRun::EcrireDossierCompta() {
     if (!m_compta)
         return ResultatExport::NonCree;
     const bool ecrit =
-        m_aValider ? Enregistrer(*m_aValider, [this] { return CopierDansCompta(); })
-                   : EnUneTransaction(m_compta->ecritures, [this] { return CopierDansCompta(); });
+        m_aValider
+            ? Enregistrer(*m_aValider,
+                          [this](const CHistoTransfertsCompta&) { return CopierDansCompta(); })
+            : EnUneTransaction(m_compta->ecritures, [this] { return CopierDansCompta(); });
     m_aValider.reset();
     return ecrit ? ResultatExport::Ecrit : ResultatExport::NonCree;
 }
 
+namespace {
+
+// The open dossier's file; empty when none is known.
+CFolder OpenDossierFile() {
+    const auto& dossier = GetTransfertServices().dossier;
+    CFolder folder;
+    if (dossier)
+        folder.Open(dossier());
+    return folder;
+}
+
+// The data folder of the open dossier, where a transfer's file is noted until its commit; empty
+// when no dossier is known.
+std::filesystem::path DossierDataFolder() {
+    const CFolder folder = OpenDossierFile();
+    return folder.IsOpen() ? tx::core::NativePath(folder.GetDataPath()) : std::string();
+}
+
+// The open dossier's database, whose permissions its files take; empty when none is known.
+std::filesystem::path DossierDatabase() {
+    const CFolder folder = OpenDossierFile();
+    return folder.IsOpen() ? tx::core::NativePath(folder.GetInfosPath()) : std::string();
+}
+
+} // namespace
+
 ResultatExport TransfertRun::Exporter(const Chaine& path, int type, const OptionsExport& options) {
     // Written in a folder of its own beside the target, under the target's name (some formats
-    // read it): a file that was not finished never takes the name.
+    // read it): a file that was not finished never takes the name, nor one whose transfer did
+    // not commit. The note of the file (in the dossier's data folder) has the next opening name
+    // it or remove it, as its transfer committed or not, when the process ends in between.
     namespace fs = std::filesystem;
     const fs::path target(path.c_str());
     const fs::path folder = fs::path(target).concat(".tmp");
     const fs::path temporary = folder / target.filename();
+    tx::tables::TransferFileNote note;
+    const fs::path data = m_aValider ? DossierDataFolder() : fs::path();
+    if (!data.empty() && !note.Begin(data, temporary, target)) {
+        m_aValider.reset();
+        return ResultatExport::NonCree;
+    }
     std::error_code error;
     fs::remove_all(folder, error);
-    if (!fs::create_directory(folder, error))
+    tx::tables::TransferStep();
+    if (!fs::create_directory(folder, error)) {
+        note.Drop();
+        m_aValider.reset();
         return tx::core::IsDiskFullError(error.value()) ? ResultatExport::DisquePlein
                                                         : ResultatExport::NonCree;
+    }
     ResultatExport result = ExporterEcritures(m_ecritures, &m_tables->echeances,
                                               Chaine(temporary.string().c_str()), type, options);
+    // The file holds the dossier's accounts: it is open to whom the dossier's database is.
+    if (result == ResultatExport::Ecrit &&
+        !tx::core::GivePermissionsOf(DossierDatabase(), temporary))
+        result = ResultatExport::NonCree;
+    bool named = false, noted = false;
     if (result == ResultatExport::Ecrit) {
-        bool pose = false;
         const auto poser = [&] {
             fs::rename(temporary, target, error);
-            return pose = !error;
+            return named = !error;
         };
-        if (!(m_aValider ? Enregistrer(*m_aValider, poser) : poser())) {
-            // A commit that failed after the file took its name: the file goes too.
-            if (pose)
-                fs::remove(target, error);
+        // Without a note (no dossier known) the file takes its name inside the transaction,
+        // and loses it again when the commit fails.
+        const auto achever = [&](const CHistoTransfertsCompta& histo) {
+            if (data.empty())
+                return poser();
+            if (!note.Record(histo))
+                return false;
+            tx::tables::TransferStep(); // the commit comes next
+            return true;
+        };
+        const bool committed = m_aValider ? Enregistrer(*m_aValider, achever) : poser();
+        if (committed && !data.empty() && !note.Name())
+            noted = true; // committed: the next opening names the file
+        if (!committed && named)
+            fs::remove(target, error);
+        if (!committed || noted)
             result = ResultatExport::NonCree;
-        }
     }
+    if (result != ResultatExport::Ecrit && !noted)
+        note.Drop();
     m_aValider.reset();
-    fs::remove_all(folder, error);
+    if (!noted)
+        fs::remove_all(folder, error);
     return result;
 }
 

@@ -1,9 +1,12 @@
 // One accounting transfer over a period: the sales and purchase invoices of the period turned
 // into entries in the run's working table, the accounts and journals checked; when the checks
 // fail its entries are dropped and nothing is marked. The file is then written from the working
-// table to a temporary name, and the run commits with the file: the documents marked
-// transferred, the run recorded in the transfer history with its entries and the file put under
-// its name go together, so that nothing is marked that is not in the file. A recorded transfer
+// table to a temporary name, and the run commits: the documents marked transferred and the run
+// recorded in the transfer history with its entries go together, and the file takes its name
+// only after the commit (a process ended in between has the next opening name the file or
+// remove it, as the commit was made or not: tables/accounting/TransferFileNote.h), so that
+// nothing is marked that is not in the file and no file is left of documents left unmarked,
+// which the next transfer would take again. A recorded transfer
 // can be run again from its history instead of the pass. A run into the linked accounting
 // dossier writes no file: its entries, due dates, payments and analytic lines go into that
 // dossier's transfer tables, committed with the marks and the history in the same way.
@@ -24,6 +27,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+class CHistoTransfertsCompta;
 
 namespace tx::accounting {
 
@@ -103,8 +108,10 @@ private:
         ParamTransfert param;
         std::vector<int32_t> pieces, paiements;
     };
-    // Marks, records the history and runs `poserFichier`, all or nothing.
-    bool Enregistrer(const AValider& valider, const std::function<bool()>& poserFichier);
+    // What goes with the commit, last in its transaction, given the history record written.
+    using Achevement = std::function<bool(const CHistoTransfertsCompta& histo)>;
+    // Marks, records the history and runs `achever`, all or nothing.
+    bool Enregistrer(const AValider& valider, const Achevement& achever);
     // The working entries, due dates, payments and analytic lines added to the accounting
     // dossier's tables, the entries numbered there, with the records of their parties; false
     // at the first write that fails.

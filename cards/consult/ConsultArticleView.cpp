@@ -115,7 +115,7 @@ void EComboHistoArt::SetDatesFromTable() {
         EntryAt(index, month) != tx::period::Entry::All)
         return;
     const bool oneKind = m_kindShown != nullptr && *m_kindShown != CriteresLignes::kAllKinds;
-    GDataTable lines(int(tx::rec::Ligne::kTable)), components(int(tx::rec::LigneComp::kTable));
+    GDataTable lines{int(tx::rec::Ligne::kTable)}, components{int(tx::rec::LigneComp::kTable)};
     lines.SetReadLinks(false);
     components.SetReadLinks(false);
     EtendPeriode(lines, m_key, CleArticle(*m_article, nullptr), m_dateOffset, *m_start, *m_end,

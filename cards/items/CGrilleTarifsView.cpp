@@ -229,8 +229,10 @@ BOOL CGrilleTarifsView::Create(CWnd* pParent, CCreateContext* pContext) {
         SetColumnEditing(kind);
         const uint32_t codes =
             kind == kItemLines ? tx::rec::Article::kTable : tx::rec::Famille::kTable;
-        if (!m_codeLookups[kind].CreateIn(grid, codes, [this, kind](const Chaine& code) {
-                Grid(kind).SetCellText(LineVariable("Code"), code);
+        // The structured binding is captured through a copy: clang before 16 refuses to
+        // capture one by name.
+        if (!m_codeLookups[kind].CreateIn(grid, codes, [this, lines = kind](const Chaine& code) {
+                Grid(lines).SetCellText(LineVariable("Code"), code);
             }))
             return FALSE;
     }

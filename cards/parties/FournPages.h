@@ -85,7 +85,6 @@ private:
     void OnWarehouseChosen();
     void OnSolvencyLinks();
 
-    EComboBox* m_currency = nullptr;
     bool m_showing = false;
 };
 

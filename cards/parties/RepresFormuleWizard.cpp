@@ -135,7 +135,7 @@ BOOL CWizRepresSelectArticles::OnInitDialog() {
     BindCode(*this, m_master, kMasterEdit, formula + Formule::kCodeMasterOffset,
              Formule::kCodeMasterWidth, tx::rec::ArtMaster::kTable);
     // The master items go by the name the dossier gives them.
-    GDataTable masters(int(tx::rec::ArtMaster::kTable));
+    GDataTable masters{int(tx::rec::ArtMaster::kTable)};
     std::string caption = GetDlgItemText(int(kScopeMaster));
     if (const size_t at = caption.find("%s"); at != std::string::npos && masters.GetRubric()) {
         caption.replace(at, 2, masters.GetRubric()->GetHeader().c_str());

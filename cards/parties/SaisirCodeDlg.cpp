@@ -171,7 +171,7 @@ void NotMainSupplier(unsigned char* row) {
 }
 
 bool HasPeriodicInvoices(const Chaine& customer) {
-    GDataTable invoices(int(tx::rec::FactPeriode::kTable));
+    GDataTable invoices{int(tx::rec::FactPeriode::kTable)};
     const tx::parties::PartyPrefix prefix(tx::parties::kClient, customer.c_str());
     return invoices.IsOpen() &&
            tx::parties::RangeHasRecord(invoices, 1, prefix.bytes, prefix.length);

@@ -96,7 +96,7 @@ BOOL CAlerteFacturationPeriodiqueDlg::OnInitDialog() {
 void CAlerteFacturationPeriodiqueDlg::Remplit() {
     m_filling = true;
     m_list.ResetContent();
-    GDataTable customers(int(tx::rec::Client::kTable));
+    GDataTable customers{int(tx::rec::Client::kTable)};
     for (int32_t pos = m_alertes.GetFirst(); pos >= 0; pos = m_alertes.GetNext()) {
         const tx::rec::FAlerte a = m_alertes.Rec();
         const std::string name =
@@ -177,7 +177,7 @@ int LeveAlertes(const EDate& today) {
     CProgressClient progress;
     progress.Create(nullptr);
     progress.ShowProgressBar(false, 0);
-    GDataTable customers(int(tx::rec::Client::kTable));
+    GDataTable customers{int(tx::rec::Client::kTable)};
     for (const int32_t pos : positions) {
         if (periodics.RePos(pos) < 0)
             continue;
@@ -224,7 +224,7 @@ void RunAlertesFacturationPeriodique(CWnd* parent) {
     if (dialog.DoModal() != IDOK)
         return;
     CFAlerte alertes;
-    GDataTable customers(int(tx::rec::Client::kTable));
+    GDataTable customers{int(tx::rec::Client::kTable)};
     std::vector<int32_t> clients;
     for (const int32_t pos : dialog.m_checked) {
         if (alertes.RePos(pos) < 0)

@@ -133,7 +133,7 @@ int PreparerFactures(CFPeriode& pending, const EDate& limit, const CustomerRange
                      bool simulate) {
     CFactPeriode periodics, writer;
     RestreintClients(periodics, range);
-    GDataTable customers(int(tx::rec::Client::kTable));
+    GDataTable customers{int(tx::rec::Client::kTable)};
     std::vector<int32_t> positions;
     for (int32_t pos = periodics.GetFirst(); pos >= 0; pos = periodics.GetNext())
         positions.push_back(pos);
@@ -171,7 +171,7 @@ int PreparerFactures(CFPeriode& pending, const EDate& limit, const CustomerRange
 }
 
 bool FactureAGenererValide(const CFPeriode& pending) {
-    GDataTable customers(int(tx::rec::Client::kTable));
+    GDataTable customers{int(tx::rec::Client::kTable)};
     const tx::rec::FPeriode p = pending.Rec();
     sPieceKey model;
     model.type = int8_t(p.TypePiece());
@@ -213,7 +213,7 @@ std::vector<int32_t> GenererFactures(CFPeriode& pending) {
 
 void SimulerFactures(CFPeriode& pending) {
     std::map<std::string, double> amounts; // by model document
-    GDataTable customers(int(tx::rec::Client::kTable));
+    GDataTable customers{int(tx::rec::Client::kTable)};
     CPiece model, invoice;
     for (int32_t pos = pending.GetFirst(); pos >= 0; pos = pending.GetNext()) {
         const tx::rec::FPeriode p = pending.Rec();

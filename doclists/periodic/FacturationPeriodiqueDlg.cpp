@@ -43,7 +43,7 @@ void CFacturationPeriodiqueDlg::Remplit() {
     // The marks set here come from the pending invoices: nothing to write back.
     m_filling = true;
     m_list.ResetContent();
-    GDataTable customers(int(tx::rec::Client::kTable));
+    GDataTable customers{int(tx::rec::Client::kTable)};
     for (int32_t pos = m_pending.GetFirst(); pos >= 0; pos = m_pending.GetNext()) {
         const tx::rec::FPeriode p = m_pending.Rec();
         const std::string code(p.CodeClient());

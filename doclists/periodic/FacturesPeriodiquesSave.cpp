@@ -172,13 +172,13 @@ void CFacturesPeriodiquesView::MajIndicateurClient() {
     tx::rec::Client card(GetRecordBuffer());
     if (bool(card.FactPeriodique()) == any)
         return;
-    GDataTable customers(int(tx::rec::Client::kTable));
+    GDataTable customers{int(tx::rec::Client::kTable)};
     if (EcritIndicateurClient(customers, int32_t(GetPosition()), any))
         card.SetFactPeriodique(any);
 }
 
 void CFacturesPeriodiquesView::CopieAuxClients() {
-    GDataTable customers(int(tx::rec::Client::kTable));
+    GDataTable customers{int(tx::rec::Client::kTable)};
     char family[kFamilleWidthSave] = {};
     std::memcpy(family, m_codeTiers.data(), std::min(m_codeTiers.size(), sizeof family - 1));
     customers.SetCurKey(kFamilleKeySave);

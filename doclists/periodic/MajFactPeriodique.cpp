@@ -23,12 +23,12 @@ bool DansPlage(const std::string& code, const std::string& de, const std::string
 
 // The family of customer `code`, when the customer and the family can be read.
 bool FamilleDuClient(std::string_view code, std::string& family) {
-    GDataTable customers(int(tx::rec::Client::kTable));
+    GDataTable customers{int(tx::rec::Client::kTable)};
     const auto key = tx::parties::CodeKey(code);
     if (customers.GetEqual(0, key.data(), int(key.size())) < 0)
         return false;
     family = std::string(tx::rec::Client(customers.GetBuffer()).CodeFamille());
-    GDataTable families(int(tx::rec::FamCli::kTable));
+    GDataTable families{int(tx::rec::FamCli::kTable)};
     char familyKey[tx::rec::FamCli::kCodeFamWidth] = {};
     family.copy(familyKey, sizeof familyKey - 1);
     return families.GetEqual(0, familyKey, int(sizeof familyKey)) >= 0;

@@ -200,7 +200,7 @@ void SupplierOrdersFromOrders::WriteSupplierOrders() {
 
 bool SupplierOrdersFromOrders::BeginSupplierOrder(const std::string& supplier,
                                                   const std::string& firstItem) {
-    GDataTable suppliers(int(tx::rec::Fourn::kTable));
+    GDataTable suppliers{int(tx::rec::Fourn::kTable)};
     const auto key = tx::parties::CodeKey(supplier);
     if (suppliers.GetEqual(0, key.data(), tx::parties::kCodeWidth) < 0)
         return false;

@@ -22,7 +22,7 @@ namespace ids = tx::res::ids;
 
 // Whether some representative is available on the devices (key 2 leads with that flag).
 bool HasDeviceSalesRep() {
-    GDataTable reps(int(tx::rec::Representant::kTable));
+    GDataTable reps{int(tx::rec::Representant::kTable)};
     const char available = 1;
     return reps.GetEqual(2, &available, 1) >= 0;
 }

@@ -4,7 +4,9 @@
 #include "platform/engine/Status.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 
@@ -19,14 +21,35 @@ struct SnapshotConnectionCloser {
 };
 using SnapshotConnection = std::unique_ptr<sqlite3, SnapshotConnectionCloser>;
 
-SnapshotConnection OpenSnapshotConnection(const std::string& path, int flags) {
+// The connection, whether it opened or not (its last error is then why).
+SnapshotConnection OpenSnapshotConnection(const std::string& path, int flags, bool& opened) {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    opened = sqlite3_open_v2(path.c_str(), &db, flags, nullptr) == SQLITE_OK;
     SnapshotConnection connection(db);
-    if (rc != SQLITE_OK)
-        return nullptr;
-    sqlite3_busy_timeout(db, kSnapshotBusyWaitMs);
+    if (opened)
+        sqlite3_busy_timeout(db, kSnapshotBusyWaitMs);
     return connection;
+}
+
+SnapshotConnection OpenSnapshotConnection(const std::string& path, int flags) {
+    bool opened = false;
+    SnapshotConnection connection = OpenSnapshotConnection(path, flags, opened);
+    return opened ? std::move(connection) : nullptr;
+}
+
+// Whether the connection's last failure was a full disk, as the engine or the system said it.
+bool FailedOnFullDisk(sqlite3* db, int rc) {
+    return (rc & 0xFF) == SQLITE_FULL || (db != nullptr && sqlite3_system_errno(db) == ENOSPC);
+}
+
+// Whether the disk that holds `file` has no room left for a new file: no block or no file entry
+// free. A reader that has to make its shared-memory file beside the database fails there with
+// no more than "cannot open".
+bool NoRoomBeside(const std::string& file) {
+    struct statvfs disk {};
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    return ::statvfs(folder.empty() ? "." : folder.c_str(), &disk) == 0 &&
+           (disk.f_bavail == 0 || (disk.f_files != 0 && disk.f_favail == 0));
 }
 
 // The first column of the single-row answer to `sql`, empty when there is none.
@@ -43,16 +66,24 @@ std::string FirstAnswer(sqlite3* db, const char* sql) {
 
 } // namespace
 
-int SnapshotDatabase(const std::string& from, const std::string& to) {
+int SnapshotDatabase(const std::string& from, const std::string& to, std::string* fullFile) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(from, error))
         return kFileNotFound;
     std::filesystem::remove(to, error);
-    SnapshotConnection source = OpenSnapshotConnection(from, SQLITE_OPEN_READONLY);
+    const auto full = [fullFile](const std::string& file) {
+        if (fullFile != nullptr)
+            *fullFile = file;
+        return kDiskFull;
+    };
+    bool sourceOpened = false, targetOpened = false;
+    SnapshotConnection source = OpenSnapshotConnection(from, SQLITE_OPEN_READONLY, sourceOpened);
     SnapshotConnection target =
-        OpenSnapshotConnection(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (!source || !target)
-        return kIoError;
+        OpenSnapshotConnection(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, targetOpened);
+    if (!targetOpened && FailedOnFullDisk(target.get(), sqlite3_errcode(target.get())))
+        return full(to);
+    if (!sourceOpened || !targetOpened)
+        return NoRoomBeside(from) ? full(from) : NoRoomBeside(to) ? full(to) : kIoError;
     // One step copies every page inside one read transaction of the source: the copy is the
     // database at that transaction's start, whatever others write meanwhile.
     sqlite3_backup* copy = sqlite3_backup_init(target.get(), "main", source.get(), "main");
@@ -66,7 +97,10 @@ int SnapshotDatabase(const std::string& from, const std::string& to) {
     const int finished = sqlite3_backup_finish(copy);
     if (rc == SQLITE_DONE && finished == SQLITE_OK)
         return kOk;
-    return rc == SQLITE_FULL || finished == SQLITE_FULL ? kDiskFull : kIoError;
+    // The copy's errors, the reading's as well, come back on its target connection.
+    if (FailedOnFullDisk(target.get(), rc) || FailedOnFullDisk(target.get(), finished))
+        return full(to);
+    return NoRoomBeside(from) ? full(from) : NoRoomBeside(to) ? full(to) : kIoError;
 }
 
 int CheckDatabaseFile(const std::string& path) {

@@ -542,6 +542,17 @@ int32_t EDataTable::GetPrevious() {
     return Walk(false, false);
 }
 
+int32_t EDataTable::RePosAfter(int32_t after) {
+    if (!IsOpen())
+        return Fail(kNotOpen), -1;
+    std::vector<StoredRow> next;
+    if (const int status = m_table->ScanStored(after, 1, next); status != kOk)
+        return Fail(status), -1;
+    if (next.empty())
+        return Fail(kEndOfFile), -1;
+    return RePos(next.front().pos);
+}
+
 int32_t EDataTable::RePos(int32_t pos, bool lock) {
     if (!IsOpen())
         return Fail(kNotOpen), -1;

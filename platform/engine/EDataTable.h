@@ -185,6 +185,10 @@ public:
     virtual int32_t GetNext();
     virtual int32_t GetPrevious();
     virtual int32_t RePos(int32_t pos, bool lock = false);
+    // The record stored next after position `after` (-1: the first), read as RePos reads it:
+    // the walk of a table without keys, in the order of positions. Its position, -1 past the
+    // last.
+    int32_t RePosAfter(int32_t after);
     // RePos without reading the store: the buffer takes `kept` (a whole buffer the caller keeps
     // of what it is about to write at pos, computed part included), the links and long fields
     // are read as after a read, the walk stands on the kept key values.

@@ -40,6 +40,7 @@ public:
         NoKey,       // "Cle" missing or 0
         BadVersion,  // "Version" missing, not a number or beyond what the program opens
         DataOutside, // "Donnees" names no plain folder beside the dossier file
+        DataLinked,  // a data folder or one of its databases is a link to elsewhere
         LineTooLong, // a line longer than any value the file holds (GetFaultyLine)
         NulByte,     // a line holding a NUL byte (GetFaultyLine)
     };

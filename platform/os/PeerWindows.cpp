@@ -1,5 +1,7 @@
 #include "platform/os/PeerWindows.h"
 
+#include "core/PrivateTempFolder.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -117,7 +119,10 @@ std::string PeerWindowsFolder() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime != nullptr && runtime[0] == '/')
         return std::string(runtime) + "/tarlenix-windows";
-    return "/tmp/tarlenix-windows-" + std::to_string(::getuid());
+    // Never a folder of the shared temporary folder that another user may have made first, and
+    // whose titles and sockets they would then read and replace.
+    const std::string own = tx::core::UserTempFolder();
+    return own.empty() ? own : own + "/windows";
 }
 
 bool LocalSocketAddress(const std::string& path, sockaddr_un& address, int& folderFd) {
@@ -142,7 +147,8 @@ PeerWindowPublication::PeerWindowPublication(const std::string& name, const std:
                                              Take take)
     : m_take(std::move(take)), m_folder(PeerWindowsFolder()) {
     std::error_code ec;
-    std::filesystem::create_directories(m_folder, ec);
+    if (m_folder.empty() || (std::filesystem::create_directories(m_folder, ec), ec))
+        return;
     // The folder holds nothing for the other users of the machine.
     std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all, ec);
     m_window.socket = m_folder + "/" + name + ".sock";

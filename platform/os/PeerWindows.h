@@ -20,7 +20,8 @@
 
 namespace tx::os {
 
-// "$XDG_RUNTIME_DIR/tarlenix-windows", else "/tmp/tarlenix-windows-<user id>".
+// "$XDG_RUNTIME_DIR/tarlenix-windows", else "windows" in the user's own temporary folder
+// (tx::core::UserTempFolder); empty when neither can be had.
 std::string PeerWindowsFolder();
 
 // The socket of a published window.

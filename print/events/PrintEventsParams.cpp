@@ -18,7 +18,7 @@ bool EPrintEventsParams::IsInFilter(const unsigned char* event) const {
 
 std::set<std::string> LoggedEventKinds() {
     std::set<std::string> kinds;
-    EDataTable events(int(tx::rec::EventLog::kTable));
+    EDataTable events{int(tx::rec::EventLog::kTable)};
     for (int32_t pos = events.GetFirst(); pos >= 0; pos = events.GetNext())
         kinds.insert(std::string(tx::rec::EventLog(events.GetBuffer()).Code()));
     return kinds;

@@ -42,7 +42,7 @@ public:
 uint32_t ReportEventLog(tx::report::SReport* context) {
     auto& job = *static_cast<SPrintEventLog*>(context->job);
     tx::print::TReportTarlen report(context);
-    EDataTable events(int(tx::rec::EventLog::kTable));
+    EDataTable events{int(tx::rec::EventLog::kTable)};
     tx::print::AddInfosToReport(&job);
     tx::report::AddRubricToReport(tx::rec::EventLog::kName, events.GetBuffer(), job.ActivePrint());
     int played = 1;

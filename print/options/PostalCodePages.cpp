@@ -26,7 +26,7 @@ COptionDepartements::COptionDepartements()
 
 std::pair<int16_t, int16_t>
 COptionDepartements::CountryNumbers(const tx::print::RecordRange& range) {
-    EDataTable countries(int(tx::rec::Pays::kTable));
+    EDataTable countries{int(tx::rec::Pays::kTable)};
     const auto number = [&countries](const Chaine& name, int16_t none) {
         if (name.IsEmpty() || !countries.IsOpen())
             return none;

@@ -44,7 +44,7 @@ bool SPrintInventaire::FromSuppliers(const tx::rec::Article& item) {
     if (RecordWithin(Suppliers, item.CodeFourn(), width))
         return true;
     // Any other supplier of the item will do.
-    EDataTable links(int(tx::rec::ArtFourn::kTable));
+    EDataTable links{int(tx::rec::ArtFourn::kTable)};
     const std::string key = FixedKey(item.Code(), tx::rec::Article::kCodeWidth);
     links.SetKeyRange(2, key.data(), int(key.size()), nullptr, 0);
     for (int32_t pos = links.GetFirst(); pos >= 0; pos = links.GetNext())

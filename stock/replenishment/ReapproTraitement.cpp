@@ -119,7 +119,7 @@ CReapproTraitement::Fin CReapproTraitement::Lance(const SelectionReappro& select
     tx::documents::CArticleQteReappro enCours;
     CArtFourn principaux;
     principaux.SetReadLinks(false);
-    GDataTable fournisseurs(int(tx::rec::Fourn::kTable));
+    GDataTable fournisseurs{int(tx::rec::Fourn::kTable)};
     std::string fournCourant;
     bool commandeOuverte = false;
     for (const LienReappro& lien : LiensParFournisseur(selection.fournisseurs)) {

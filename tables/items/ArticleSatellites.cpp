@@ -171,7 +171,7 @@ bool CArtInventaire::ValideInventaire(const char prefixe[4], int32_t numero, boo
     key[0] = static_cast<unsigned char>(kInventaire);
     std::memcpy(key + 1, prefixe, 4);
     std::memcpy(key + 5, &numero, sizeof numero);
-    GDataTable documents(int(Piece::kTable));
+    GDataTable documents{int(Piece::kTable)};
     if (documents.GetEqual(0, key, int(sizeof key)) < 0)
         return true;
     return ValideInventaireComplet(Piece(documents.GetBuffer()).CodeDepot());

@@ -46,7 +46,7 @@ bool CAffaire::IsInFilter() {
 }
 
 bool CAffaire::IsSupprimable(CWnd* parent, bool show) {
-    GDataTable history(int(tx::rec::HistAction::kTable));
+    GDataTable history{int(tx::rec::HistAction::kTable)};
     char code[kAffaireWidth] = {};
     const std::string_view own = Rec().CodeAffaire();
     std::memcpy(code, own.data(), std::min(own.size(), size_t(kAffaireWidth - 1)));

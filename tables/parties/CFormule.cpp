@@ -41,7 +41,7 @@ Chaine TextePortee(const FormuleRec& r) {
     case kPorteeFamille:
         return Chaine().FormatRes(ids::kCommissionFamille, std::string(r.CodeFamille()).c_str());
     case kPorteeMaster: {
-        GDataTable masters(int(tx::rec::ArtMaster::kTable));
+        GDataTable masters{int(tx::rec::ArtMaster::kTable)};
         const Chaine header =
             masters.GetRubric() != nullptr ? masters.GetRubric()->GetHeader() : Chaine();
         return Chaine().FormatRes(ids::kCommissionMaster, header.c_str(),

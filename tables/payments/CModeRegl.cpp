@@ -84,7 +84,8 @@ bool CModeRegl::IsInFilter() {
     return true;
 }
 
-void CModeRegl::OnImporteFieldsInBuffer() {
+bool CModeRegl::OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) {
+    const bool imported = GDataTable::OnImporteFieldsInBuffer(record, aux, exists);
     tx::rec::ModeRegl r = Rec();
     const std::string_view mnemonique = r.CompteEncaissement();
     for (const Mnemonique& m : kMnemoniques) {
@@ -95,6 +96,7 @@ void CModeRegl::OnImporteFieldsInBuffer() {
     }
     std::memset(GetBuffer() + r.kCompteEncaissementOffset, 0, r.kCompteEncaissementWidth);
     r.SetEcheance(int16_t(r.NbJours(0)) > 0 ? 1 : 0);
+    return imported;
 }
 
 void CModeRegl::FillComboModes(ChoiceList& list, bool avecEcart, bool avecBillet, bool,

@@ -38,10 +38,10 @@ public:
     bool IsInFilter() override;
     void SetFiltreEcarts(bool on) { m_ecartsSeuls = on; }
 
-    // After an import filled the buffer: the kind mnemonic delivered in the first account
-    // field sets the kind, that field is cleared, and the due-date flag follows the first
-    // instalment's days.
-    void OnImporteFieldsInBuffer();
+    // The import fills the buffer as every table's does, then the kind mnemonic delivered in
+    // the first account field sets the kind, that field is cleared, and the due-date flag
+    // follows the first instalment's days; the base's result.
+    bool OnImporteFieldsInBuffer(ErFieldComposite& record, EAuxImport& aux, bool exists) override;
 
     // The label of a kind; empty above the last kind.
     static Chaine GetLibelleType(int kind);

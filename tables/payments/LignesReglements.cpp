@@ -23,7 +23,7 @@ constexpr int kCleMontant = 4;
 bool AttacheePiece(const Paiement& p) {
     if (p.Prefixe().empty() && p.Numero() == 0)
         return false;
-    GDataTable pieces(int(tx::rec::Piece::kTable));
+    GDataTable pieces{int(tx::rec::Piece::kTable)};
     return pieces.GetEqual(0, p.Data() + Paiement::kTypePieceOffset, int(sizeof(sPieceKey))) >= 0;
 }
 

@@ -203,7 +203,7 @@ bool CFactPeriode::SupprimePiece(uint8_t kind, std::string_view prefix, int32_t 
             rest.SetRangeTiers(kTiersClient, code);
             if (rest.GetFirst() >= 0)
                 continue;
-            GDataTable customers(int(tx::rec::Client::kTable));
+            GDataTable customers{int(tx::rec::Client::kTable)};
             const auto key = CodeKey(code);
             if (customers.GetEqual(0, key.data(), int(key.size())) < 0)
                 continue;
@@ -250,7 +250,7 @@ CFAlerte::CFAlerte() : GDataTable(int(tx::rec::FAlerte::kTable)) {}
 bool CFAlerte::IsInFilter() {
     if (GetFilterKind() != 1)
         return true;
-    GDataTable customers(int(tx::rec::Client::kTable));
+    GDataTable customers{int(tx::rec::Client::kTable)};
     const auto key = CodeKey(Rec().CodeClient());
     if (customers.GetEqual(0, key.data(), int(key.size())) >= 0 &&
         !tx::rec::Client(customers.GetBuffer()).CompteBloque())

@@ -24,7 +24,7 @@ bool CLocalisation::IsSupprimable(CWnd* parent, bool show) {
     if (code.empty())
         return true;
     // The items carry their location without a key on it: every item is read.
-    GDataTable items(int(tx::rec::Article::kTable));
+    GDataTable items{int(tx::rec::Article::kTable)};
     for (int32_t pos = items.GetFirst(); pos >= 0; pos = items.GetNext()) {
         const tx::rec::Article item(items.GetBuffer());
         if (item.TexteFam3() != code)

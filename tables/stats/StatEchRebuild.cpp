@@ -115,7 +115,7 @@ bool RebuildStatEch(IProgressDlg* progress, bool rangeSet) {
     CGEcheance dues;
     const unsigned char kind = kFactureStatEch;
     dues.SetKeyRange(0, &kind, 1, nullptr, 0);
-    GDataTable invoices(int(tx::rec::Piece::kTable));
+    GDataTable invoices{int(tx::rec::Piece::kTable)};
     invoices.SetKeyRange(0, &kind, 1, &kind, 1);
     if (progress != nullptr && !rangeSet) {
         progress->SetRange(0, int(invoices.GetNbDatas(true) + dues.GetNbDatas(true)));

@@ -19,6 +19,7 @@
 #include "tables/payments/CPaiement.h"
 #include "tests/support/DocumentPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TransferDialogScript.h"
 #include "windows/controls/DateEdits.h"
 
 #include <QApplication>
@@ -83,25 +84,7 @@ protected:
     // format m_transferType.
     void FillTransferDialog(CWnd& dialog, const std::vector<UINT>& sides, const char* start,
                             const char* end) {
-        QApplication::processEvents();
-        for (const auto& [id, text] : {std::pair{25265u, start}, std::pair{25267u, end}}) {
-            auto* edit = dynamic_cast<CDateEdit*>(dialog.GetDlgItem(int(id)));
-            EXPECT_NE(edit, nullptr);
-            edit->SetWindowText(text);
-            edit->ValidateOnLeave(nullptr);
-        }
-        for (const UINT side : sides) {
-            CWnd* box = dialog.GetDlgItem(int(side));
-            box->SendMessage(BM_SETCHECK, 1);
-            dialog.SendMessage(WM_COMMAND, MAKELONG(WORD(side), WORD(BN_CLICKED)), LPARAM(box));
-        }
-        if (m_transferType >= 0) {
-            auto* types = dynamic_cast<CComboBox*>(dialog.GetDlgItem(CTransfertComptaDlg::kTypes));
-            for (int i = 0; types != nullptr && i < types->GetCount(); ++i)
-                if (int(types->GetItemData(i)) == m_transferType)
-                    types->SetCurSel(i);
-        }
-        EXPECT_TRUE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
+        tx::test::FillTransferDialog(dialog, sides, start, end, m_transferType);
     }
 
     // The entries of the transfer dialog that `open` opens, sent to `command` of OK's

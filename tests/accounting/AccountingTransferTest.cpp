@@ -5,6 +5,7 @@
 
 #include "accounting/export/ExportOptionsDlg.h"
 #include "accounting/transfer/TransfertCptJlBqDlg.h"
+#include "accounting/transfer/TransfertRun.h"
 #include "core/Cp1252.h"
 #include "core/Loc.h"
 #include "core/Rounding.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/WndBridge.h"
 #include "tables/accounting/CCopiesTransfert.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
+#include "tables/accounting/TransferFileNote.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
@@ -560,6 +562,92 @@ TEST_F(AccountingTransferTest, AMarkingInterruptedHalfWayLeavesNothingMarkedNorA
                         tx::core::Utf8ToCp1252Lossy(
                             "Erreur lors de la création.\nVérifiez l'espace disque.")),
               m_boxes.shown.end());
+}
+
+// The transfer's process ended before each change its file and its commit make on disk (its
+// note, the file, the note's record, the commit, the file's name, the note's removal), in turn,
+// then the dossier opened again and the transfer run again into another file: each invoice is in
+// exactly one of the files left, marked, and the history holds one transfer per file. The file of
+// a transfer that did not commit is never left under its name, with its documents unmarked for
+// the next transfer to take again.
+TEST_F(AccountingTransferTest, ATransferEndedAtAnyStepOfItsCommitPostsNoDocumentTwice) {
+    const std::vector<sPieceKey> invoices = {Invoice(1, {{"VIS12", "Vis", 2, 10, 1}}),
+                                             Invoice(2, {{"VIS12", "Vis", 1, 10, 1}}),
+                                             Invoice(3, {{"ECR8", "Ecrous", 5, 1.19, 1}})};
+    const std::filesystem::path dossiers = m_folder / "dossiers";
+    const std::filesystem::path saved = m_folder / "saved";
+    ASSERT_EQ(m_app->CloseDossier(), 1);
+    std::filesystem::copy(dossiers, saved, std::filesystem::copy_options::recursive);
+    const std::string first = (m_folder / "premier transfert.txt").string();
+    const std::string again = (m_folder / "transfert repris.txt").string();
+    constexpr int kEnded = 77;
+    static int stepsLeft = 0;
+    int kills = 0;
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE("ended before step " + std::to_string(step));
+        std::filesystem::remove_all(dossiers);
+        std::filesystem::copy(saved, dossiers, std::filesystem::copy_options::recursive);
+        for (const std::string& file : {first, again})
+            std::filesystem::remove(file);
+        // The run the dialog makes, without its windows: a forked child may not paint (the
+        // painter's threads stayed in the parent).
+        ChildProcess child([&](const std::function<void()>& ready) {
+            ready();
+            if (m_app->OpenDocumentFile(m_dossierArgument.c_str()) == nullptr)
+                return 1;
+            stepsLeft = step;
+            tx::tables::WatchTransferSteps([] {
+                if (--stepsLeft == 0)
+                    _exit(kEnded);
+            });
+            tx::accounting::ParamTransfert param;
+            param.dateDebut = EDate(1, 2, 2026);
+            param.dateFin = EDate(28, 2, 2026);
+            param.ExercicesDepuisPeriode();
+            param.ventes = true;
+            tx::accounting::TransfertRun run;
+            tx::accounting::OptionsExport options;
+            options.debutExercice = param.debutExercice;
+            options.finExercice = param.finExercice;
+            return run.TransfererPieces(param, true) && run.Exporter(first.c_str(), 0, options) ==
+                                                            tx::accounting::ResultatExport::Ecrit
+                       ? 0
+                       : 1;
+        });
+        ASSERT_TRUE(child.WaitReady());
+        const int exit = child.Wait();
+        ASSERT_TRUE(exit == 0 || exit == kEnded) << exit;
+        ASSERT_NE(m_app->OpenDocumentFile(m_dossierArgument.c_str()), nullptr);
+        m_transferFile = again;
+        RunTransfer({CTransfertComptaDlg::kVentes});
+        std::map<std::string, int> files;
+        int written = 0;
+        for (const std::string& file : {first, again}) {
+            if (!std::filesystem::exists(file))
+                continue;
+            ++written;
+            for (const auto& [reference, balance] : Balances(Entries(file)))
+                ++files[reference];
+        }
+        EXPECT_EQ(files, (std::map<std::string, int>{{"FC1", 1}, {"FC2", 1}, {"FC3", 1}}));
+        for (const sPieceKey& invoice : invoices)
+            EXPECT_EQ(AccountingState(invoice), 2);
+        EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), written);
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            EXPECT_NE(entry.path().extension().string(), ".tmp") << entry.path();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dossiers))
+            EXPECT_NE(entry.path().filename().string().rfind(".tarlenix-transfert", 0), 0u)
+                << entry.path();
+        ASSERT_EQ(m_app->CloseDossier(), 1);
+        if (exit == 0)
+            break;
+        ++kills;
+    }
+    tx::tables::WatchTransferSteps(nullptr);
+    // The note begun, the file written, the note's record, the commit, the file's name, the
+    // note's removal.
+    EXPECT_EQ(kills, 6);
+    ASSERT_NE(m_app->OpenDocumentFile(m_dossierArgument.c_str()), nullptr);
 }
 
 // A format of another accounting program carries the dossier's currency only: an invoice in

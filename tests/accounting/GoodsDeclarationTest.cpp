@@ -121,14 +121,14 @@ protected:
         f.SetReglNbJours(26);
         f.SetReglValeur2(4);
         ASSERT_GE(families.Insert(), 0);
-        GDataTable customers(int(tx::rec::Client::kTable));
+        GDataTable customers{int(tx::rec::Client::kTable)};
         customers.InitBuffer();
         tx::rec::Client customer(customers.GetBuffer());
         customer.SetsCliCode(m_party);
         customer.SetCodeFamille("UE");
         customer.SetNumTVAIntra("DE 123.456.789");
         ASSERT_GE(customers.Insert(), 0);
-        GDataTable items(int(tx::rec::Article::kTable));
+        GDataTable items{int(tx::rec::Article::kTable)};
         items.InitBuffer();
         tx::rec::Article item(items.GetBuffer());
         item.SetCode("VIS12");

@@ -125,7 +125,7 @@ protected:
         return subjects;
     }
     static void AddDeal(const char* code) {
-        GDataTable deals(int(tx::rec::Affaire::kTable));
+        GDataTable deals{int(tx::rec::Affaire::kTable)};
         deals.InitBuffer();
         tx::rec::Affaire(deals.GetBuffer()).SetCodeAffaire(code);
         ASSERT_GE(deals.Insert(), 0);

@@ -315,7 +315,7 @@ TEST_F(CrmPrintTest, GroupsFollowTheTreesOrderWithTheirSubtotals) {
 TEST_F(CrmPrintTest, SalesCountTheirDocumentsAmounts) {
     Deal("AF3", "Projet Trois");
     const sPieceKey invoice = Invoice(1, {{"ART1", "Tuiles", 10, 12.5, 1}});
-    GDataTable lines(int(tx::rec::Ligne::kTable));
+    GDataTable lines{int(tx::rec::Ligne::kTable)};
     ASSERT_GE(lines.GetFirst(), 0);
     const tx::rec::Ligne line(lines.GetBuffer());
     for (const auto& [kind, subject] :

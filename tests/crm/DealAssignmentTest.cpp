@@ -123,7 +123,7 @@ protected:
 
 // A deal and a subject given to a sale's line in the history go to its document too.
 TEST_F(SaleHistoryTest, TheDocumentOfALineFollowsItsDealAndSubject) {
-    GDataTable deals(int(tx::rec::Affaire::kTable));
+    GDataTable deals{int(tx::rec::Affaire::kTable)};
     deals.InitBuffer();
     tx::rec::Affaire(deals.GetBuffer()).SetCodeAffaire("AFF7");
     ASSERT_GE(deals.Insert(), 0);

@@ -15,9 +15,8 @@
 #include "platform/ui/ModalRunner.h"
 #include "print/framework/PrintServices.h"
 #include "resources/StringIds.h"
-#include "shell/app/InstallLetters.h"
 #include "tables/reference/CTextes.h"
-#include "tests/support/DocListsFixture.h"
+#include "tests/crm/DocumentMailFixture.h"
 #include "tests/support/MailReader.h"
 #include "tests/support/MailServerSettings.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -39,53 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 using tx::ui::ModalScript;
 
-constexpr unsigned kInvoices = 6217;
-
-class DocumentMailTest : public tx::test::DocListsFixture {
-protected:
-    void BeforeStart() override {
-        DocListsFixture::BeforeStart();
-        tx::shell::InstallLetters();
-    }
-    void SetUp() override {
-        DocListsFixture::SetUp();
-        ASSERT_GE(tx::test::AddMailCustomer(), 0);
-        ASSERT_GE(tx::test::AddMailContact(), 0);
-        Make(tx::documents::kFacture, "FC", 71001, {3, 3, 2026});
-        Make(tx::documents::kFacture, "FC", 71002, {4, 3, 2026});
-    }
-    // "En&voi par e-mail..." on `document` of the invoices of March, the send dialog worked by
-    // `act` before "&Envoyer"; `nested` expects the modals `act` opens.
-    std::string SendByMail(const char* document, std::function<void(CWnd&)> act,
-                           std::function<void(ModalScript&)> nested = {}) {
-        CDocListView* list = ActiveList();
-        if (list == nullptr)
-            list = OpenList(kInvoices);
-        EXPECT_NE(list, nullptr);
-        if (list == nullptr)
-            return "no list";
-        TypePeriod(*list, "01/03/2026", "31/03/2026");
-        Select(*list, {document});
-        ModalScript script;
-        script.ExpectDialog(CFaxPiecesDlg::kTemplate, [act](CWnd& dialog) {
-            tx::test::Pump();
-            act(dialog);
-            tx::test::Click(dialog, CFaxPiecesDlg::kEnvoyer);
-            return IDCANCEL;
-        });
-        if (nested)
-            nested(script);
-        list->SendMessage(WM_COMMAND, CDocListView::ID_SEND_MAIL);
-        return script.Verify();
-    }
-    // The invoice's file made for the e-mail, sent or not, does not stay in the temporary
-    // folder.
-    static void ExpectNoDocumentLeft() {
-        for (const auto& entry : fs::directory_iterator(tx::core::NativePath(GetTempDirectory())))
-            EXPECT_EQ(entry.path().filename().string().find("71001"), std::string::npos)
-                << entry.path();
-    }
-};
+using DocumentMailTest = tx::test::DocumentMailFixture;
 
 TEST_F(DocumentMailTest, InvoiceArrivesAsPdfWithItsSubjectTextAndFiles) {
     tx::test::SmtpSink sink(m_folder / "maildir");

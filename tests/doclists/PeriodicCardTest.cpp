@@ -24,13 +24,13 @@ class PeriodicCardTest : public tx::test::DocListsFixture {
 protected:
     void SetUp() override {
         DocListsFixture::SetUp();
-        GDataTable families(int(tx::rec::FamCli::kTable));
+        GDataTable families{int(tx::rec::FamCli::kTable)};
         families.InitBuffer();
         tx::rec::FamCli(families.GetBuffer()).SetCodeFam("FAM1");
         tx::rec::FamCli(families.GetBuffer()).SetLibFam("Fromagers");
         ASSERT_GE(families.Insert(), 0);
         for (const char* code : {"PER01", "PER02"}) {
-            GDataTable customers(int(tx::rec::Client::kTable));
+            GDataTable customers{int(tx::rec::Client::kTable)};
             customers.InitBuffer();
             tx::rec::Client c(customers.GetBuffer());
             c.SetsCliCode(code);
@@ -83,7 +83,7 @@ protected:
         return all;
     }
     static bool Flag(const char* code) {
-        GDataTable customers(int(tx::rec::Client::kTable));
+        GDataTable customers{int(tx::rec::Client::kTable)};
         const auto key = std::string(code) + std::string(11 - std::strlen(code), '\0');
         return customers.GetEqual(0, key.data(), 11) >= 0 &&
                tx::rec::Client(customers.GetBuffer()).FactPeriodique() != 0;

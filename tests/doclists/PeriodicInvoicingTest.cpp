@@ -38,7 +38,7 @@ class PeriodicInvoicingTest : public tx::test::DocListsFixture {
 protected:
     void SetUp() override {
         DocListsFixture::SetUp();
-        GDataTable customers(int(tx::rec::Client::kTable));
+        GDataTable customers{int(tx::rec::Client::kTable)};
         customers.InitBuffer();
         tx::rec::Client(customers.GetBuffer()).SetsCliCode("PER01");
         tx::rec::Client(customers.GetBuffer()).SetsCliRaisonSoc("Fromagerie Roux");
@@ -259,12 +259,12 @@ TEST_F(PeriodicInvoicingTest, CheckedInvoicesBeforeTheLastInvoiceTakeTheDateTheU
 TEST_F(PeriodicInvoicingTest, TheUpdateWizardSwitchesAFamilyRangeAndItsCustomers) {
     // PER01 and PER02 of families FAM1 and FAM2; FAM1 alone has a periodic invoice of its own.
     for (const char* family : {"FAM1", "FAM2"}) {
-        GDataTable families(int(tx::rec::FamCli::kTable));
+        GDataTable families{int(tx::rec::FamCli::kTable)};
         families.InitBuffer();
         tx::rec::FamCli(families.GetBuffer()).SetCodeFam(family);
         ASSERT_GE(families.Insert(), 0);
     }
-    GDataTable customers(int(tx::rec::Client::kTable));
+    GDataTable customers{int(tx::rec::Client::kTable)};
     customers.InitBuffer();
     tx::rec::Client(customers.GetBuffer()).SetsCliCode("PER02");
     tx::rec::Client(customers.GetBuffer()).SetCodeFamille("FAM2");
@@ -337,7 +337,7 @@ TEST_F(PeriodicInvoicingTest, TheUpdateWizardSwitchesAFamilyRangeAndItsCustomers
 // customer with their totals, and nothing of the dossier changed.
 TEST_F(PeriodicInvoicingTest, TheInvoicesToGenerateArePrintedWithoutWritingAnything) {
     {
-        GDataTable customers(int(tx::rec::Client::kTable));
+        GDataTable customers{int(tx::rec::Client::kTable)};
         customers.InitBuffer();
         tx::rec::Client(customers.GetBuffer()).SetsCliCode("PER02");
         tx::rec::Client(customers.GetBuffer()).SetsCliRaisonSoc("Cave Morel");
@@ -446,7 +446,7 @@ TEST_F(PeriodicInvoicingTest, TheInvoicesToGenerateArePrintedWithoutWritingAnyth
 
 // The menu's list of invoices to generate bounds its customers on its customers page.
 TEST_F(PeriodicInvoicingTest, TheCustomersPageBoundsTheInvoicesToGenerate) {
-    GDataTable customers(int(tx::rec::Client::kTable));
+    GDataTable customers{int(tx::rec::Client::kTable)};
     customers.InitBuffer();
     tx::rec::Client(customers.GetBuffer()).SetsCliCode("PER02");
     tx::rec::Client(customers.GetBuffer()).SetsCliRaisonSoc("Cave Morel");

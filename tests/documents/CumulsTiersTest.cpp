@@ -38,7 +38,7 @@ protected:
     // A document record, stored in the documents table when asked.
     std::vector<unsigned char> Piece(int kind, const char* prefix, int32_t number, EDate date,
                                      double net, double acomptes, bool stored = true) {
-        GDataTable pieces(int(tx::rec::Piece::kTable));
+        GDataTable pieces{int(tx::rec::Piece::kTable)};
         pieces.InitBuffer();
         tx::rec::Piece p(pieces.GetBuffer());
         p.SetTypePiece(int8_t(kind));
@@ -66,7 +66,7 @@ protected:
     tx::rec::Client Rec(std::vector<unsigned char>& c) { return tx::rec::Client(c.data()); }
 
     double VentesMois(int year, int month) {
-        GDataTable stats(int(tx::rec::StatCli::kTable));
+        GDataTable stats{int(tx::rec::StatCli::kTable)};
         unsigned char key[13] = {'C', '1'};
         key[11] = uint8_t(year & 0xFF);
         key[12] = uint8_t(year >> 8);

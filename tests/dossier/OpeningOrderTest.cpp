@@ -36,8 +36,8 @@ const Calls kLevels = {
     "UpgradeModeReglementPieces", "UpgradeEcheancesPaiements", "RecalcArticles",
     "UpgradeClientsFactPeriode",  "ImportBaremesEcoMobilier",  "RebuildStatistiques",
     "AddNouveauxTauxTVA"};
-const Calls kAfter = {"LoadExchangeSettings", "LoadListeDevises", "CleanStaleLocks",
-                      "SetPrintLinkFactory", "LoadDepotUtilisateur"};
+const Calls kAfter = {"LoadExchangeSettings", "LoadListeDevises",    "CleanStaleLocks",
+                      "FinishTransferFiles",  "SetPrintLinkFactory", "LoadDepotUtilisateur"};
 
 class OpeningOrderTest : public DossierFixture {
 protected:

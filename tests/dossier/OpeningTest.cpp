@@ -225,6 +225,23 @@ TEST_F(OpeningTest, DossierFileRefusalsNameWhatIsWrongAndWhere) {
          [](const std::string& file) {
              return Formatted(ids::kDossierDataOutside, "../../etc", file);
          }},
+        // Links lead elsewhere as surely as "..": to any folder, to another dossier's database.
+        {"data folder a link",
+         [&](std::string&) {
+             fs::rename(DataFolder(), root + "/ailleurs");
+             fs::create_directory_symlink(root + "/ailleurs", DataFolder());
+         },
+         [&](const std::string& file) {
+             return Formatted(ids::kDossierDataLinked, DataFolder(), file);
+         }},
+        {"database a link",
+         [&](std::string&) {
+             fs::rename(DataFolder() + "/tarlen.db", root + "/autre.db");
+             fs::create_symlink(root + "/autre.db", DataFolder() + "/tarlen.db");
+         },
+         [&](const std::string& file) {
+             return Formatted(ids::kDossierDataLinked, DataFolder() + "/tarlen.db", file);
+         }},
         {"data folder missing",
          [&](std::string&) { fs::rename(DataFolder(), DataFolder() + "-moved"); },
          [&](const std::string&) { return Formatted(ids::kDossierDataMissing, DataFolder()); }},

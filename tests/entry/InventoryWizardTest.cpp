@@ -198,7 +198,7 @@ TEST_F(InventoryWizardTest, ARotatingInventoryOverItemsCountedElsewhereIsUndoneA
 // Counting the items of shelf ZR1: ZI1; ZI2 lies on ZR2, ZI3 (not stocked) and ZI4 (asleep) on
 // ZR1 are never counted. Next and Back go through the locations page.
 TEST_F(InventoryWizardTest, ALocationRangeCountsTheStockedItemsStoredThere) {
-    GDataTable localisations(int(tx::rec::Localisation::kTable));
+    GDataTable localisations{int(tx::rec::Localisation::kTable)};
     for (const char* code : {"ZR1", "ZR2"}) {
         localisations.InitBuffer();
         tx::rec::Localisation(localisations.GetBuffer()).SetCodeLocalisation(code);

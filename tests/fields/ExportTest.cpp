@@ -74,6 +74,13 @@ protected:
         InsertClient(clients, "C1", 1, 12.5);
         InsertClient(clients, "C;2\xE9", 1, 0);
         InsertClient(clients, "C3", 7, 1);
+        EDataTable infos;
+        ASSERT_TRUE(infos.Open(dico->GetDico().GetTable(kInfos), db, 0, false, nullptr));
+        for (const char* text : {"Atelier Dupont", "SIRET 12345678900011"}) {
+            infos.InitBuffer();
+            std::strcpy(reinterpret_cast<char*>(infos.GetBuffer()), text);
+            ASSERT_NE(infos.Insert(), -1);
+        }
     }
     void TearDown() override {
         dico.reset();
@@ -126,8 +133,11 @@ TEST_F(ExportFixture, WritesEveryTableIntoTheArchive) {
     EXPECT_NE(clients.find("\"C;2\xC3\xA9\";1;"), std::string::npos) << clients;
     EXPECT_NE(clients.find(";France\r\n"), std::string::npos);
     EXPECT_NE(clients.find(";12,5;"), std::string::npos) << "a decimal comma: " << clients;
-    EXPECT_EQ(ReadEntry(zipPath, "manifest.txt"),
-              "table;file;rows\r\nClient;Client.txt;3\r\nPays;Pays.txt;1\r\n");
+    // A table without a key (as the company's record) is written whole.
+    EXPECT_EQ(ReadEntry(zipPath, "Infos.txt"),
+              "Texte\r\nAtelier Dupont\r\nSIRET 12345678900011\r\n");
+    EXPECT_EQ(ReadEntry(zipPath, "manifest.txt"), "table;file;rows\r\nClient;Client.txt;3\r\nPays;"
+                                                  "Pays.txt;1\r\nInfos;Infos.txt;2\r\n");
     EXPECT_FALSE(std::filesystem::exists(zipPath + ".part"));
 }
 

@@ -32,14 +32,20 @@ constexpr FieldDesc kPaysFields[] = {
 constexpr SegmentDesc kPaysSegments[] = {{0, 4, 0}};
 constexpr KeyDesc kPaysKeys[] = {{0, 210, "Id", kKeyUnique, 0, 1, 4, "Par identifiant"}};
 
+constexpr FieldDesc kInfosFields[] = {
+    {301, "Texte", 0, 30, FieldType::Text, 1, 0, nullptr, "Texte", nullptr},
+};
+
 constexpr TableDesc kFieldTables[] = {
     {kClient, "Client", "CClient", "Client.dat", 46, kClientBuffer, 0, "Clients", nullptr,
      kClientFields, 5, kClientSegments, 5, kClientKeys, 3, kClientLinks, 1},
     {kPays, "Pays", "CPays", "Pays.dat", 24, 24, 0, "Pays", nullptr, kPaysFields, 2, kPaysSegments,
      1, kPaysKeys, 1, nullptr, 0},
+    {kInfos, "Infos", "CInfos", "Infos.dat", 30, 30, 0, "Infos", nullptr, kInfosFields, 1, nullptr,
+     0, nullptr, 0, nullptr, 0},
 };
 constexpr PrecisionDesc kPrecisions[] = {{"Quantité", 3}, {"Montant", 2}};
-constexpr DictionaryDesc kFieldDictionary = {1, kFieldTables, 2, kPrecisions, 2};
+constexpr DictionaryDesc kFieldDictionary = {1, kFieldTables, 3, kPrecisions, 2};
 
 } // namespace
 

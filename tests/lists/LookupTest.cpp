@@ -277,7 +277,7 @@ TEST_F(LookupTest, AColumnWithoutKeyIsSortedAtTheIndexTimersTick) {
 }
 
 TEST_F(LookupTest, TheInstalledTreePickerGivesThePickedDistributionTree) {
-    EDataTable trees(int(tx::rec::ArbreRepartition::kTable));
+    EDataTable trees{int(tx::rec::ArbreRepartition::kTable)};
     std::vector<int32_t> positions;
     for (const char* code : {"T1", "T2", "T3"}) {
         trees.InitBuffer();

@@ -251,7 +251,7 @@ TEST_F(RequestedListTest, APostcodeSharedByTownsListsThoseTownsOnly) {
         company.InitBuffer();
     company.Rec().SetPaysDefaut(country);
     ASSERT_GE(company.GetCurrent() >= 0 ? company.Update() : company.Insert(), 0);
-    EDataTable towns(int(tx::rec::Villes::kTable));
+    EDataTable towns{int(tx::rec::Villes::kTable)};
     const struct {
         int16_t country;
         const char* code;

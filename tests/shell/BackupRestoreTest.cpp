@@ -5,6 +5,7 @@
 // open, gives the replaced dossier back, and so does one whose process ends at any step of its
 // swap. A backup and a restore done are noted in the usage log.
 #include "core/NativePath.h"
+#include "core/PrivateTempFolder.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Connexions.h"
 #include "dictionary/rec/HistUser.h"
@@ -21,6 +22,7 @@
 #include "tests/support/SmallDisk.h"
 #include "tests/support/TableDigests.h"
 
+#include <sys/mount.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -102,7 +104,7 @@ protected:
     }
     // Deletes the first customer: the dossier differs from its backup.
     static void ChangeTheDossier() {
-        GDataTable customers(int(tx::rec::Client::kTable));
+        GDataTable customers{int(tx::rec::Client::kTable)};
         ASSERT_GE(customers.GetFirst(), 0);
         ASSERT_TRUE(customers.DeleteOne());
     }
@@ -330,7 +332,13 @@ TEST_F(BackupRestoreTest, AFullDiskIsToldWithTheFileItRefused) {
         const auto under = [&](const std::string& file) {
             return file.rfind(small.string(), 0) == 0;
         };
-        const auto empty = [&] { return fs::is_empty(small); };
+        // Nothing is left there but the user's own temporary folder, empty.
+        const auto empty = [&] {
+            for (const auto& entry : fs::directory_iterator(small))
+                if (entry.path() != tx::core::UserTempFolder() || !fs::is_empty(entry.path()))
+                    return false;
+            return true;
+        };
         using tx::dossier::ArchiveFault;
         ArchiveFault fault = ArchiveFault::None;
         std::string file;
@@ -351,7 +359,28 @@ TEST_F(BackupRestoreTest, AFullDiskIsToldWithTheFileItRefused) {
                 restore.Fault() != ArchiveFault::DiskFull || !under(restore.FaultFile()))
                 return 3;
         }
-        return empty() ? 0 : 4;
+        if (!empty())
+            return 4;
+        // The dossier's own disk full, as its last program closed it (its database without its
+        // companion files), the temporary folder on another: the reading of its database, which
+        // has to make a file beside it, names that disk (it said "could not be read").
+        const fs::path own = m_folder / "own";
+        fs::create_directories(own);
+        if (::mount("tmpfs", own.c_str(), "tmpfs", 0, "size=16m,nr_inodes=64") != 0)
+            return kNoMount;
+        const fs::path data = own / "dossier" / "KRWZ.0";
+        fs::copy(fs::path(dossier).parent_path(), own / "dossier", fs::copy_options::recursive);
+        for (const char* companion : {"-wal", "-shm"})
+            fs::remove(data / (std::string("tarlen.db") + companion));
+        ::setenv("TMPDIR", m_folder.c_str(), 1);
+        for (int i = 0; std::ofstream(own / ("plein" + std::to_string(i))); ++i)
+            ;
+        if (tx::dossier::BackupDossierArchive(
+                Chaine((own / "dossier" / fs::path(dossier).filename()).c_str()),
+                Chaine((own / "full.zip").c_str()), fault, nullptr, &file) ||
+            fault != ArchiveFault::DiskFull || file != (data / "tarlen.db").string())
+            return 5;
+        return 0;
     });
     ASSERT_TRUE(child.WaitReady());
     const int exit = child.Wait();

@@ -42,7 +42,7 @@ protected:
     static int32_t Customer(const char* code) { return PositionOf(Client::kTable, code); }
     // The stored customer at `position`, as a view over a copy of its record.
     static std::string Stored(int32_t position, std::string (*field)(const Client&)) {
-        GDataTable customers(int(Client::kTable));
+        GDataTable customers{int(Client::kTable)};
         if (customers.RePos(position) < 0)
             return "(none)";
         return field(Client(customers.GetBuffer()));
@@ -231,7 +231,7 @@ TEST_F(CardEditingTest, BadValuesAreRefusedOnSaveAndNothingIsWritten) {
         refused(c.message);
     }
     {
-        GDataTable stored(int(Client::kTable));
+        GDataTable stored{int(Client::kTable)};
         ASSERT_GE(stored.RePos(position), 0);
         const Client c(stored.GetBuffer());
         EXPECT_EQ(std::string(c.sCliCode()), "C0002");
@@ -241,7 +241,7 @@ TEST_F(CardEditingTest, BadValuesAreRefusedOnSaveAndNothingIsWritten) {
 
     // A stored value outside the bounds is refused too when anything else changes.
     {
-        GDataTable stored(int(Client::kTable));
+        GDataTable stored{int(Client::kTable)};
         ASSERT_GE(stored.RePos(position), 0);
         Client(stored.GetBuffer()).SetTauxEscompte(-150);
         ASSERT_GE(stored.GDataTable::Update(position), 0);

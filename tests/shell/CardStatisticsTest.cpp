@@ -129,7 +129,7 @@ protected:
     // Posts the purchases `amount` of the supplier `code` (made a member of `family`) in the
     // month `months` before this one.
     static void PostPurchase(const char* code, const char* family, int months, double amount) {
-        GDataTable suppliers(int(tx::rec::Fourn::kTable));
+        GDataTable suppliers{int(tx::rec::Fourn::kTable)};
         suppliers.InitBuffer();
         tx::rec::Fourn supplier(suppliers.GetBuffer());
         supplier.SetsFrnCode(code);
@@ -145,7 +145,7 @@ protected:
     // The same for the sales `amount` with `margin` of the customer `code`.
     static void PostSale(const char* code, const char* family, int months, double amount,
                          double margin) {
-        GDataTable customers(int(tx::rec::Client::kTable));
+        GDataTable customers{int(tx::rec::Client::kTable)};
         customers.InitBuffer();
         tx::rec::Client customer(customers.GetBuffer());
         customer.SetsCliCode(code);

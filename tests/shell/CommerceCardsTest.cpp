@@ -184,7 +184,7 @@ TEST_F(CommerceCardsTest, FormattedTextsAreKeptWithTheirRecords) {
     EXPECT_TRUE(text->IsModified());
     EXPECT_FALSE(DeleteEnabled(*text));
     EXPECT_EQ(Save(*text), "");
-    GDataTable texts(int(tx::rec::Textes::kTable));
+    GDataTable texts{int(tx::rec::Textes::kTable)};
     texts.ReadBlobs(true);
     int32_t at = -1;
     for (int32_t pos = texts.GetFirst(); pos >= 0; pos = texts.GetNext())
@@ -213,7 +213,7 @@ TEST_F(CommerceCardsTest, FormattedTextsAreKeptWithTheirRecords) {
         levy->GetParentFrame()->SendMessage(WM_CLOSE);
         QApplication::processEvents();
     }
-    GDataTable levies(int(tx::rec::DEEE::kTable));
+    GDataTable levies{int(tx::rec::DEEE::kTable)};
     levies.ReadBlobs(true);
     std::vector<int16_t> numbers;
     for (int32_t pos = levies.GetFirst(); pos >= 0; pos = levies.GetNext()) {
@@ -405,7 +405,7 @@ TEST_F(CommerceCardsTest, AShippingCostsScaleIsCheckedAndItsButtonsMakeItsMode) 
             EXPECT_TRUE(threshold(c.refusedStep)->GetWidget()->hasFocus());
         }
     }
-    GDataTable costs(int(tx::rec::FraisPort::kTable));
+    GDataTable costs{int(tx::rec::FraisPort::kTable)};
     ASSERT_GE(costs.GetEqual(0, "PAL\0\0\0", 7), 0);
     const tx::rec::FraisPort stored(costs.GetBuffer());
     EXPECT_EQ(stored.Mode(), 1) << "a scale on the amount, fixed costs";

@@ -225,7 +225,7 @@ TEST_F(CustomerCardTest, ANewCustomerIsSavedWithItsContactsAddressesAndBankAndOp
     EXPECT_EQ(Save(*card), "");
     EXPECT_FALSE(card->IsModified());
 
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     const Client stored = Stored(customers, "C0200");
     ASSERT_EQ(std::string(stored.sCliCode()), "C0200");
     EXPECT_EQ(std::string(stored.sCliRaisonSoc()), "Quincaillerie Neuve");
@@ -285,7 +285,7 @@ TEST_F(CustomerCardTest, APostalCodeGivesItsTownToANewCustomersAddresses) {
     towns.Rec().SetCodePostal("69002");
     towns.Rec().SetVille("Lyon");
     ASSERT_GE(towns.Insert(), 0);
-    GDataTable representatives(int(tx::rec::Representant::kTable));
+    GDataTable representatives{int(tx::rec::Representant::kTable)};
     representatives.InitBuffer();
     tx::rec::Representant(representatives.GetBuffer()).SetCodeRepresentant("RLY");
     ASSERT_GE(representatives.Insert(), 0);
@@ -309,7 +309,7 @@ TEST_F(CustomerCardTest, APostalCodeGivesItsTownToANewCustomersAddresses) {
               "Lyon");
     EXPECT_EQ(Save(*card), "");
 
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     const Client stored = Stored(customers, "C0300");
     const struct {
         const char* kind;
@@ -417,7 +417,7 @@ TEST_F(CustomerCardTest, ACustomerWithoutAddressRowsKeepsItsAddressThroughASave)
     EXPECT_EQ(Save(*card), "");
     EXPECT_FALSE(card->IsModified());
 
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     const Client stored = Stored(customers, "C0400");
     EXPECT_EQ(std::string(stored.AdresseFact()), "7 impasse des Artisans");
     EXPECT_EQ(std::string(stored.CodePostalFact()), "42000");
@@ -639,7 +639,7 @@ TEST_F(CustomerCardTest, WrongBankKeysABadBirthdayAndAMissingCodeAreRefused) {
     CClientView* card = CustomerCard("C0002");
     ASSERT_NE(card, nullptr);
     auto storedIban = [] {
-        GDataTable customers(int(Client::kTable));
+        GDataTable customers{int(Client::kTable)};
         Stored(customers, "C0002");
         return std::string(IBANText(tx::parties::SlotIBAN(customers.GetBuffer(), 0)).c_str());
     };
@@ -699,7 +699,7 @@ TEST_F(CustomerCardTest, WrongBankKeysABadBirthdayAndAMissingCodeAreRefused) {
 // the page only for a method of one line; ten-day terms fall due on no day of the month; the
 // signature date of a mandate is entered only with its reference.
 TEST_F(CustomerCardTest, APaymentMethodGivesItsTermsAndAMandateNeedsItsReference) {
-    GDataTable methods(int(tx::rec::ModeRegl::kTable));
+    GDataTable methods{int(tx::rec::ModeRegl::kTable)};
     for (auto [code, lines] : {std::pair{"UNE", 1}, std::pair{"DEUX", 2}}) {
         methods.InitBuffer();
         tx::rec::ModeRegl method(methods.GetBuffer());
@@ -739,7 +739,7 @@ TEST_F(CustomerCardTest, APaymentMethodGivesItsTermsAndAMandateNeedsItsReference
     emit qobject_cast<QComboBox*>(sequence->GetWidget())->activated(2);
     EXPECT_EQ(Save(*card), "");
 
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     const Client stored = Stored(customers, "C0002");
     EXPECT_EQ(std::string(stored.ModeReglementCond()), "UNE");
     EXPECT_EQ(stored.EcheanceJours(0), 30);
@@ -764,7 +764,7 @@ TEST_F(CustomerCardTest, TheNotesPageKeepsTheCustomersMemo) {
     EXPECT_EQ(Save(*card), "");
     EXPECT_TRUE(hasMemo());
     {
-        GDataTable customers(int(Client::kTable));
+        GDataTable customers{int(Client::kTable)};
         EXPECT_EQ(std::string(Stored(customers, "C0002").LienExterne()),
                   "https://exemple.fr/fiche");
     }
@@ -1090,7 +1090,7 @@ TEST_F(CustomerCardTest, AnAppointmentIsMadeWithTheChosenContactOfAStoredCustome
 // A family chosen on the card makes the customer's account from its root; when the user says so
 // it also gives the customer its settings, and its periodic invoices once the customer is saved.
 TEST_F(CustomerCardTest, AFamilyChosenGivesItsSettingsAndPeriodicInvoicesWhenAccepted) {
-    GDataTable families(int(tx::rec::FamCli::kTable));
+    GDataTable families{int(tx::rec::FamCli::kTable)};
     families.InitBuffer();
     tx::rec::FamCli family(families.GetBuffer());
     family.SetCodeFam("FGRO");
@@ -1130,7 +1130,7 @@ TEST_F(CustomerCardTest, AFamilyChosenGivesItsSettingsAndPeriodicInvoicesWhenAcc
         EXPECT_EQ(Text(Control(*card, CClientView::kAccounting, kAccountNumber)), c.account);
         EXPECT_EQ(Save(*card), "");
 
-        GDataTable customers(int(Client::kTable));
+        GDataTable customers{int(Client::kTable)};
         const Client stored = Stored(customers, c.code);
         ASSERT_EQ(std::string(stored.sCliCode()), c.code);
         EXPECT_EQ(std::string(stored.CodeFamille()), "FGRO");
@@ -1158,7 +1158,7 @@ TEST_F(CustomerCardTest, TheAccountFollowsTheCodeAndABadOneIsRefused) {
     EXPECT_EQ(card->GetSheet()->GetActivePage(), card->GetPage(CClientView::kAccounting));
     Type(*card, CClientView::kAccounting, kAccountNumber, "411-C/2");
     EXPECT_EQ(Save(*card), "");
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     const Client stored = Stored(customers, "C0002");
     EXPECT_EQ(std::string(stored.CompteComptable()), "4110C02");
     EDate today;
@@ -1251,7 +1251,7 @@ TEST_F(CustomerCardTest, TheSalesPageChoosesItsCodesAndOpensTheirCards) {
     Click(Control(*card, CClientView::kSales, 25582));
     EXPECT_TRUE(Control(*card, CClientView::kSales, 26738)->IsWindowEnabled()) << "HT";
     EXPECT_EQ(Save(*card), "");
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     const Client stored = Stored(customers, "C0002");
     EXPECT_EQ(std::string(stored.CodeRepresentant()), "RPV");
     EXPECT_EQ(std::string(stored.CodeFraisPort()), "PORT");
@@ -1325,7 +1325,7 @@ TEST_F(CustomerCardTest, TheDunningTypeWarnsWhenTheCustomerCannotBeReached) {
     }
     choose(25448, 3);
     EXPECT_EQ(Save(*card), "");
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     EXPECT_EQ(Stored(customers, "CWARN").ModeContact(), 2);
     EXPECT_EQ(Stored(customers, "CWARN").NiveauRisque(), 3);
     // The fax flag follows the dunning type.
@@ -1381,7 +1381,7 @@ TEST_F(CustomerCardTest, TheMiscellaneousPageShowsTheStatusesAndOpensTheLastInvo
     EXPECT_EQ(Save(*card), "");
     EXPECT_EQ(Text(Control(*card, CClientView::kMiscellaneous, 25703)),
               invoiced.DateToString(229).c_str());
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     for (const auto& c : checks)
         EXPECT_EQ(Stored(customers, "CLAST").Data()[c.offset], 1) << c.check;
     tx::parties::SetPieceOpener(nullptr);
@@ -1443,7 +1443,7 @@ TEST_F(CustomerCardTest, TheMiscellaneousPageKeepsTheActivityCodeAndTheWebAccoun
     }
     Click(Control(*card, CClientView::kMiscellaneous, kWebAccount));
     EXPECT_EQ(Save(*card), "");
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     EXPECT_EQ(std::string(Stored(customers, "CNAF").CodeNAF()), "9801A");
     EXPECT_EQ(Stored(customers, "CNAF").ClientEnCompte(), 1);
 
@@ -1523,7 +1523,7 @@ TEST_F(CustomerCardPreferencesTest, ThePartiesPageGivesNewCustomersTheirCodeAndS
         EXPECT_FALSE(shownAccount->GetWidget()->isHidden());
         TypeHeader(*card, kCustomerName, c.name);
         EXPECT_EQ(Save(*card), "");
-        GDataTable customers(int(Client::kTable));
+        GDataTable customers{int(Client::kTable)};
         const Client stored = Stored(customers, c.code);
         EXPECT_EQ(std::string(stored.sCliRaisonSoc()), c.name);
         EXPECT_EQ(std::string(stored.CompteComptable()), std::string("41") + c.code);

@@ -102,7 +102,7 @@ TEST_F(ListDuplicationTest, ACustomersCopyTakesTheTypedCodeAndWhatHangsOnIt) {
     ASSERT_GE(source, 0);
     {
         // The source has a running total, a contact and a memo.
-        GDataTable customers(int(tx::rec::Client::kTable));
+        GDataTable customers{int(tx::rec::Client::kTable)};
         ASSERT_GE(customers.RePos(source, true), 0);
         tx::rec::Client(customers.GetBuffer()).SetTotalFacture(1500);
         ASSERT_GE(customers.GDataTable::Update(source), 0);
@@ -126,7 +126,7 @@ TEST_F(ListDuplicationTest, ACustomersCopyTakesTheTypedCodeAndWhatHangsOnIt) {
 
     const int32_t copy = PositionOf(tx::rec::Client::kTable, "C0009");
     ASSERT_GE(copy, 0) << "the code is taken in upper case";
-    GDataTable customers(int(tx::rec::Client::kTable));
+    GDataTable customers{int(tx::rec::Client::kTable)};
     ASSERT_GE(customers.RePos(copy), 0);
     const tx::rec::Client record(customers.GetBuffer());
     EXPECT_EQ(record.sCliRaisonSoc(), "Boulangerie Marchand");

@@ -794,7 +794,7 @@ TEST_F(MasterItemGridTest, ComplementsAreKeptAfterReopening) {
 // cleared, the main link goes and the variant's other links stay.
 TEST_F(MasterItemGridTest, TheVariantsMainSupplierBecomesTheirMainLink) {
     for (auto [code, delay] : {std::pair{"FRNA", 12}, {"FRNB", 4}}) {
-        GDataTable suppliers(int(tx::rec::Fourn::kTable));
+        GDataTable suppliers{int(tx::rec::Fourn::kTable)};
         suppliers.InitBuffer();
         tx::rec::Fourn supplier(suppliers.GetBuffer());
         supplier.SetsFrnCode(code);
@@ -1109,7 +1109,7 @@ TEST_F(MasterItemGridTest, AMastersCopyEntersTheStockOfItsVariantsAtItsSave) {
 // the variants that have none, with the variant's purchase price and the supplier's delay;
 // so do combinations added later under that family.
 TEST_F(MasterItemGridTest, TheFamilysSupplierBecomesTheVariantsMainLink) {
-    GDataTable suppliers(int(tx::rec::Fourn::kTable));
+    GDataTable suppliers{int(tx::rec::Fourn::kTable)};
     suppliers.InitBuffer();
     tx::rec::Fourn supplier(suppliers.GetBuffer());
     supplier.SetsFrnCode("FRNF");

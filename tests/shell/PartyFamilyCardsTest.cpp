@@ -40,13 +40,13 @@ class PartyFamilyCardsTest : public tx::test::ProgramListsTest {
 protected:
     // A customer family "FAMX" and `members` customers of it, each with no discount.
     static void CustomerFamily(int members) {
-        GDataTable families(int(FamCli::kTable));
+        GDataTable families{int(FamCli::kTable)};
         families.InitBuffer();
         FamCli(families.GetBuffer()).SetCodeFam("FAMX");
         FamCli(families.GetBuffer()).SetLibFam("Boulangeries");
         FamCli(families.GetBuffer()).SetRacineCompte("411");
         ASSERT_GE(families.Insert(), 0);
-        GDataTable customers(int(Client::kTable));
+        GDataTable customers{int(Client::kTable)};
         for (int i = 0; i < members; ++i) {
             char code[16];
             std::snprintf(code, sizeof code, "FX%03d", i % 1000);
@@ -58,7 +58,7 @@ protected:
         }
     }
     static int CustomersWithDiscount(double discount) {
-        GDataTable customers(int(Client::kTable));
+        GDataTable customers{int(Client::kTable)};
         int count = 0;
         for (int32_t pos = customers.GetFirst(); pos >= 0; pos = customers.GetNext())
             count += Client(customers.GetBuffer()).CodeFamille() == "FAMX" &&
@@ -109,12 +109,12 @@ TEST_F(PartyFamilyCardsTest, ACustomerFamilysNewDiscountIsAppliedToItsCustomersO
 
 // A supplier family's type changed is offered alone and given to its two suppliers.
 TEST_F(PartyFamilyCardsTest, ASupplierFamilysNewTypeIsAppliedToItsSuppliers) {
-    GDataTable families(int(tx::rec::FamilleFourn::kTable));
+    GDataTable families{int(tx::rec::FamilleFourn::kTable)};
     families.InitBuffer();
     tx::rec::FamilleFourn(families.GetBuffer()).SetCodeFam("FFX");
     tx::rec::FamilleFourn(families.GetBuffer()).SetRacineCompte("401");
     ASSERT_GE(families.Insert(), 0);
-    GDataTable suppliers(int(tx::rec::Fourn::kTable));
+    GDataTable suppliers{int(tx::rec::Fourn::kTable)};
     for (const char* code : {"FFX1", "FFX2"}) {
         suppliers.InitBuffer();
         tx::rec::Fourn supplier(suppliers.GetBuffer());
@@ -143,7 +143,7 @@ TEST_F(PartyFamilyCardsTest, ASupplierFamilysNewTypeIsAppliedToItsSuppliers) {
     EXPECT_FALSE(accountTicked);
     for (const char* code : {"FFX1", "FFX2"}) {
         ASSERT_GE(PositionOf(tx::rec::Fourn::kTable, code), 0);
-        GDataTable stored(int(tx::rec::Fourn::kTable));
+        GDataTable stored{int(tx::rec::Fourn::kTable)};
         char key[11] = {};
         std::strncpy(key, code, sizeof key - 1);
         ASSERT_GE(stored.GetEqual(0, key, sizeof key), 0);
@@ -203,12 +203,12 @@ TEST_F(PartyFamilyCardsTest, TheDeclarationDefaultsAreCheckedForTheFamilysFlow) 
     using namespace tx::res::ids;
     // Members on both sides: the defaults are not offered to them.
     CustomerFamily(1);
-    GDataTable supplierFamilies(int(tx::rec::FamilleFourn::kTable));
+    GDataTable supplierFamilies{int(tx::rec::FamilleFourn::kTable)};
     supplierFamilies.InitBuffer();
     tx::rec::FamilleFourn(supplierFamilies.GetBuffer()).SetCodeFam("FFD");
     tx::rec::FamilleFourn(supplierFamilies.GetBuffer()).SetRacineCompte("401");
     ASSERT_GE(supplierFamilies.Insert(), 0);
-    GDataTable suppliers(int(tx::rec::Fourn::kTable));
+    GDataTable suppliers{int(tx::rec::Fourn::kTable)};
     suppliers.InitBuffer();
     tx::rec::Fourn(suppliers.GetBuffer()).SetsFrnCode("FFD1");
     tx::rec::Fourn(suppliers.GetBuffer()).SetCodeFamille("FFD");
@@ -257,7 +257,7 @@ TEST_F(PartyFamilyCardsTest, TheDeclarationDefaultsAreCheckedForTheFamilysFlow) 
         Type(page->GetDlgItem(int(c.field)), "0");
         EXPECT_EQ(Save(card), "") << c.text;
     }
-    GDataTable families(int(FamCli::kTable));
+    GDataTable families{int(FamCli::kTable)};
     char key[7] = "FAMX";
     ASSERT_GE(families.GetEqual(0, key, sizeof key), 0);
     EXPECT_EQ(FamCli(families.GetBuffer()).ReglNbJours(), 21);
@@ -271,7 +271,7 @@ TEST_F(PartyFamilyCardsTest, TheDeclarationDefaultsAreCheckedForTheFamilysFlow) 
 // A user denied a family card's right cannot start editing the family.
 TEST_F(PartyFamilyCardsTest, AUserWithoutTheFamilysRightCannotEditIt) {
     CustomerFamily(0);
-    GDataTable families(int(tx::rec::FamilleFourn::kTable));
+    GDataTable families{int(tx::rec::FamilleFourn::kTable)};
     families.InitBuffer();
     tx::rec::FamilleFourn(families.GetBuffer()).SetCodeFam("FFR");
     ASSERT_GE(families.Insert(), 0);

@@ -238,7 +238,7 @@ TEST_F(PreferencesTest, ACounterBelowTheLastInvoiceIsRefusedAndCancelGivesTheRec
     last.type = 23;
     std::memcpy(last.prefixe, InvoiceCounter(company).prefixe, 3);
     last.numero = InvoiceCounter(company).numero + 5;
-    GDataTable invoices(int(tx::rec::Piece::kTable));
+    GDataTable invoices{int(tx::rec::Piece::kTable)};
     invoices.InitBuffer();
     tx::rec::Piece invoice(invoices.GetBuffer());
     invoice.SetTypePiece(uint8_t(last.type));

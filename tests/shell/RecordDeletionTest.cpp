@@ -98,7 +98,7 @@ TEST_F(RecordDeletionTest, ACustomerWithAnInvoiceStaysWhenItsListOrItsCardDelete
 // currency card's delete is its rate history's, never the currency's.
 TEST_F(RecordDeletionTest, ACardOfItsOwnAsksItsTableToo) {
     {
-        GDataTable currencies(int(tx::rec::Devises::kTable));
+        GDataTable currencies{int(tx::rec::Devises::kTable)};
         currencies.InitBuffer();
         tx::rec::Devises(currencies.GetBuffer()).SetCode("USD");
         ASSERT_GE(currencies.GDataTable::Insert(), 0);

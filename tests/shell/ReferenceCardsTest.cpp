@@ -169,7 +169,7 @@ TEST_F(ReferenceCardsTest, AWrongRibKeyIsAskedAboutAndABankWithoutCodeIsRefused)
     EXPECT_LT(PositionOf(Banque::kTable, "BQ8", 7), 0);
     EXPECT_EQ(Save(*card, {{IDNO, "Clef R.I.B. inexacte"}}), "");
     EXPECT_FALSE(card->IsModified());
-    GDataTable banks(int(Banque::kTable));
+    GDataTable banks{int(Banque::kTable)};
     EXPECT_EQ(std::string(StoredBank(banks, "BQ8").IBANCompte()), "30006000011234567890100");
 }
 
@@ -217,7 +217,7 @@ TEST_F(ReferenceCardsTest, SepaOptionsOfABankPreviewTheirTemplatesAndAreSaved) {
     EXPECT_TRUE(card->IsModified());
     EXPECT_EQ(Save(*card), "");
 
-    GDataTable banks(int(Banque::kTable));
+    GDataTable banks{int(Banque::kTable)};
     const Banque stored = StoredBank(banks, "BQ7");
     EXPECT_EQ(std::string(stored.OptionSepa(0)), "VIR$A$J$X.xml");
     EXPECT_EQ(std::string(stored.OptionSepa(1)), "$J-$J-$P");
@@ -249,7 +249,7 @@ TEST_F(ReferenceCardsTest, TermsAndLevyScalesAreSavedAndAskTheirRight) {
     Type(term->GetDlgItem(kTermLabel), "Express");
     Type(term->GetDlgItem(kFlatRate), "12,5");
     EXPECT_EQ(Save(*term), "");
-    GDataTable terms(int(tx::rec::CondLiv::kTable));
+    GDataTable terms{int(tx::rec::CondLiv::kTable)};
     ASSERT_GE(terms.GetEqual(0, "EXP\0\0", 5), 0);
     EXPECT_DOUBLE_EQ(tx::rec::CondLiv(terms.GetBuffer()).ForfaitFraisAccessoires(), 12.5);
     EXPECT_TRUE(qobject_cast<QLineEdit*>(term->GetDlgItem(kTermCode)->GetWidget())->isReadOnly());
@@ -268,7 +268,7 @@ TEST_F(ReferenceCardsTest, TermsAndLevyScalesAreSavedAndAskTheirRight) {
     QApplication::processEvents();
     Type(scale->GetDlgItem(kLevyAmount), "3");
     EXPECT_EQ(Save(*scale), "");
-    GDataTable scales(int(tx::rec::BaremeEcoMobilier::kTable));
+    GDataTable scales{int(tx::rec::BaremeEcoMobilier::kTable)};
     ASSERT_GE(scales.GetEqual(1, "B7\0\0", 4), 0);
     EXPECT_EQ(tx::rec::BaremeEcoMobilier(scales.GetBuffer()).Organisme(), 1);
     scale->GetParentFrame()->SendMessage(WM_CLOSE);
@@ -290,7 +290,7 @@ TEST_F(ReferenceCardsTest, TermsAndLevyScalesAreSavedAndAskTheirRight) {
 TEST_F(ReferenceCardsTest, ADealIsSavedWithANewStateAndItsClosingDateChecked) {
     CAffaireView* deal = NewCard<CAffaireView>(20215, tx::rec::Affaire::kTable);
     ASSERT_NE(deal, nullptr);
-    GDataTable states(int(tx::rec::EtatAffaire::kTable));
+    GDataTable states{int(tx::rec::EtatAffaire::kTable)};
     EXPECT_EQ(states.GetNbDatas(true), 3);
     EXPECT_EQ(Text(deal->GetDlgItem(kState)), "Aucun");
     Type(deal->GetDlgItem(kDealCode), "AF1");
@@ -304,7 +304,7 @@ TEST_F(ReferenceCardsTest, ADealIsSavedWithANewStateAndItsClosingDateChecked) {
     EXPECT_EQ(Save(*deal), "");
     EXPECT_FALSE(deal->IsModified());
 
-    GDataTable deals(int(tx::rec::Affaire::kTable));
+    GDataTable deals{int(tx::rec::Affaire::kTable)};
     ASSERT_GE(deals.GetEqual(0, "AF1\0\0\0", 7), 0);
     const int16_t state = tx::rec::Affaire(deals.GetBuffer()).NumEtatAffaire();
     ASSERT_NE(state, 0);
@@ -316,7 +316,7 @@ TEST_F(ReferenceCardsTest, ADealIsSavedWithANewStateAndItsClosingDateChecked) {
 // A new address needs its owner's code; switching it to a supplier empties the code and names
 // the two kinds for a supplier; the kind chosen is stored at save.
 TEST_F(ReferenceCardsTest, ASupplierAddressIsSavedWithItsKind) {
-    GDataTable suppliers(int(tx::rec::Fourn::kTable));
+    GDataTable suppliers{int(tx::rec::Fourn::kTable)};
     ASSERT_GE(suppliers.GetFirst(), 0);
     const std::string supplier(tx::rec::Fourn(suppliers.GetBuffer()).sFrnCode());
     CAdresseView* card = NewCard<CAdresseView>(20468, tx::rec::Adresses::kTable);
@@ -392,7 +392,7 @@ TEST_F(CustomerCardPrintsTest, APrintModelChosenForQuotesIsTheCustomers) {
     const uint64_t chosen = quotes->GetSelectedMUID();
     ASSERT_NE(chosen, 0u);
     EXPECT_EQ(Save(*card), "");
-    GDataTable customers(int(tx::rec::Client::kTable));
+    GDataTable customers{int(tx::rec::Client::kTable)};
     char key[11] = "C0002";
     ASSERT_GE(customers.GetEqual(0, key, sizeof key), 0);
     uint64_t stored = 0;
@@ -406,12 +406,12 @@ TEST_F(CustomerCardPrintsTest, APrintModelChosenForQuotesIsTheCustomers) {
 // customer's invoice model (not its delivery-note one) and copies.
 TEST_F(CustomerCardPrintsTest, AFamilysInvoiceModelBecomesItsCustomersInvoiceModel) {
     constexpr UINT kFamilyInvoiceModel = 26243, kFamilyCopies = 25508, kModelsChoice = 27578;
-    GDataTable families(int(tx::rec::FamCli::kTable));
+    GDataTable families{int(tx::rec::FamCli::kTable)};
     families.InitBuffer();
     tx::rec::FamCli(families.GetBuffer()).SetCodeFam("FAMM");
     tx::rec::FamCli(families.GetBuffer()).SetRacineCompte("411");
     ASSERT_GE(families.Insert(), 0);
-    GDataTable customers(int(tx::rec::Client::kTable));
+    GDataTable customers{int(tx::rec::Client::kTable)};
     customers.InitBuffer();
     tx::rec::Client(customers.GetBuffer()).SetsCliCode("FMM1");
     tx::rec::Client(customers.GetBuffer()).SetCodeFamille("FAMM");

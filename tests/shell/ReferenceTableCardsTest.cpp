@@ -179,7 +179,7 @@ TEST_F(ReferenceTableCardsTest, DuplicatesKeepTheLabelAndANewCodeIsRequired) {
 // Without the right of locations the card shows a location but the first key typed is refused.
 TEST_F(ReferenceTableCardsTest, AUserWithoutTheLocationsRightCannotModifyOne) {
     {
-        GDataTable locations(int(tx::rec::Localisation::kTable));
+        GDataTable locations{int(tx::rec::Localisation::kTable)};
         locations.InitBuffer();
         tx::rec::Localisation(locations.GetBuffer()).SetCodeLocalisation("A1");
         ASSERT_GE(locations.GDataTable::Insert(), 0);
@@ -198,13 +198,13 @@ TEST_F(ReferenceTableCardsTest, AUserWithoutTheLocationsRightCannotModifyOne) {
 // A location an item carries stays when its list deletes it, the item named; a free one goes.
 TEST_F(ReferenceTableCardsTest, ALocationAnItemCarriesIsNotDeleted) {
     {
-        GDataTable locations(int(tx::rec::Localisation::kTable));
+        GDataTable locations{int(tx::rec::Localisation::kTable)};
         for (const char* code : {"A1", "B2"}) {
             locations.InitBuffer();
             tx::rec::Localisation(locations.GetBuffer()).SetCodeLocalisation(code);
             ASSERT_GE(locations.GDataTable::Insert(), 0);
         }
-        GDataTable items(int(tx::rec::Article::kTable));
+        GDataTable items{int(tx::rec::Article::kTable)};
         items.InitBuffer();
         tx::rec::Article item(items.GetBuffer());
         item.SetCode("RAYON1");
@@ -248,7 +248,7 @@ TEST_F(ReferenceTableCardsTest, APostalCodeTakesTheListsCountryAndTheOneChosen) 
     Type(card->GetDlgItem(26872), "Bruxelles");
     Choose(*combo, swiss);
     EXPECT_EQ(Save(*card), "");
-    GDataTable towns(int(tx::rec::Villes::kTable));
+    GDataTable towns{int(tx::rec::Villes::kTable)};
     char key[12] = {};
     std::memcpy(key, &swiss, 2);
     std::strcpy(key + 2, "1000");
@@ -268,7 +268,7 @@ TEST_F(ReferenceTableCardsTest, DepartmentsNeedACodeAndCountriesKeepTheirCodeAnd
     EXPECT_EQ(Save(*department, {{IDOK, "Vous devez saisir un code"}}), "");
     Type(department->GetDlgItem(26877), "BW");
     EXPECT_EQ(Save(*department), "");
-    GDataTable departments(int(tx::rec::Depart::kTable));
+    GDataTable departments{int(tx::rec::Depart::kTable)};
     char key[6] = {};
     std::memcpy(key, &belgium, 2);
     std::strcpy(key + 2, "BW");
@@ -322,7 +322,7 @@ TEST_F(ReferenceTableCardsTest, AContactsOwnerIsCheckedAgainstItsKindAndMayBeNob
     EXPECT_EQ(Save(*card), "");
     EXPECT_FALSE(card->IsModified());
     EXPECT_TRUE(IsReadOnly(card->GetDlgItem(26712)));
-    GDataTable contacts(int(tx::rec::Contacts::kTable));
+    GDataTable contacts{int(tx::rec::Contacts::kTable)};
     ASSERT_GE(contacts.RePos(int32_t(card->GetPosition())), 0);
     EXPECT_EQ(tx::rec::Contacts(contacts.GetBuffer()).TypeTiers(), 0);
     EXPECT_EQ(std::string(tx::rec::Contacts(contacts.GetBuffer()).CodeTiers()), "C0001");

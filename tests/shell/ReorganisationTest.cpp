@@ -40,13 +40,13 @@ protected:
     }
     // The code of the first customer, as key 0 finds it.
     static std::string FirstCustomerCode() {
-        GDataTable customers(int(tx::rec::Client::kTable));
+        GDataTable customers{int(tx::rec::Client::kTable)};
         if (customers.GetFirst() < 0)
             return {};
         return reinterpret_cast<const char*>(customers.GetBuffer());
     }
     static bool CustomerFound(const std::string& code) {
-        GDataTable customers(int(tx::rec::Client::kTable));
+        GDataTable customers{int(tx::rec::Client::kTable)};
         char key[11] = {};
         std::strncpy(key, code.c_str(), sizeof key - 1);
         return customers.GetEqual(0, key, sizeof key) >= 0;

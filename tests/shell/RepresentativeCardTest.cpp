@@ -81,18 +81,18 @@ protected:
     void SetUp() override {
         ProgramListsTest::SetUp();
         for (const char* code : {"RC1", "RC2", "RC3"}) {
-            GDataTable representatives(int(tx::rec::Representant::kTable));
+            GDataTable representatives{int(tx::rec::Representant::kTable)};
             representatives.InitBuffer();
             tx::rec::Representant r(representatives.GetBuffer());
             r.SetCodeRepresentant(code);
             r.SetNom(std::string("Commercial ") + code);
             ASSERT_GE(representatives.Insert(), 0);
         }
-        GDataTable families(int(tx::rec::Famille::kTable));
+        GDataTable families{int(tx::rec::Famille::kTable)};
         families.InitBuffer();
         tx::rec::Famille(families.GetBuffer()).SetCodeFam("FCOM");
         ASSERT_GE(families.Insert(), 0);
-        GDataTable items(int(tx::rec::Article::kTable));
+        GDataTable items{int(tx::rec::Article::kTable)};
         items.InitBuffer();
         tx::rec::Article(items.GetBuffer()).SetCode("ACOM");
         ASSERT_GE(items.Insert(), 0);
@@ -540,7 +540,7 @@ TEST_F(RepresentativeCardTest, TheRegionsDepartmentIsPickedInTheDepartmentsList)
 // keeps his.
 TEST_F(RepresentativeCardTest, TheCustomersOfAChangedRegionFollowTheirRepresentative) {
     AddTestDepartments();
-    GDataTable families(int(tx::rec::FamCli::kTable));
+    GDataTable families{int(tx::rec::FamCli::kTable)};
     for (const char* code : {"FA", "FB", "FC"}) {
         families.InitBuffer();
         tx::rec::FamCli(families.GetBuffer()).SetCodeFam(code);
@@ -556,7 +556,7 @@ TEST_F(RepresentativeCardTest, TheCustomersOfAChangedRegionFollowTheirRepresenta
         {"RG5", "9Z200", "FA", "RC2", "RC2"}, {"RG6", "9Z300", "FC", "RC1", "RC1"},
         {"RG7", "80000", "FA", "", ""},
     };
-    GDataTable stored(int(tx::rec::Client::kTable));
+    GDataTable stored{int(tx::rec::Client::kTable)};
     for (const Customer& c : customers) {
         stored.InitBuffer();
         tx::rec::Client r(stored.GetBuffer());

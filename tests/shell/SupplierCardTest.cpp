@@ -190,13 +190,13 @@ TEST_F(SupplierCardTest, TheCodeIsRequiredAndAWrongRibKeyIsAskedAbout) {
 // method of one line gives its terms and lets the first line be edited; "Net" clears the day of
 // the month.
 TEST_F(SupplierCardTest, AFamilyGivesItsSettingsAndAMethodItsTerms) {
-    GDataTable families(int(tx::rec::FamilleFourn::kTable));
+    GDataTable families{int(tx::rec::FamilleFourn::kTable)};
     families.InitBuffer();
     tx::rec::FamilleFourn family(families.GetBuffer());
     family.SetCodeFam("EUR");
     family.SetRegimeTaxe(1);
     ASSERT_GE(families.Insert(), 0);
-    GDataTable methods(int(tx::rec::ModeRegl::kTable));
+    GDataTable methods{int(tx::rec::ModeRegl::kTable)};
     methods.InitBuffer();
     tx::rec::ModeRegl method(methods.GetBuffer());
     method.SetCodeModeRegl("F30");
@@ -278,7 +278,7 @@ TEST_F(SupplierCardTest, TheActivityCodeTakenShowsItsLabel) {
 // item's purchase price, the grid's menu inserts and deletes lines, and the supplier's links are
 // stored when the supplier is saved.
 TEST_F(SupplierCardTest, TheItemsBoughtFromTheSupplierAreStoredWithIt) {
-    GDataTable items(int(tx::rec::Article::kTable));
+    GDataTable items{int(tx::rec::Article::kTable)};
     ASSERT_GE(items.GetFirst(), 0);
     const std::string item(tx::rec::Article(items.GetBuffer()).Code());
     const double price = tx::rec::Article(items.GetBuffer()).PxAchat();
@@ -315,7 +315,7 @@ TEST_F(SupplierCardTest, TheItemsBoughtFromTheSupplierAreStoredWithIt) {
     EXPECT_TRUE(grid.SaveCurrent());
     EXPECT_EQ(Save(*card), "");
 
-    GDataTable links(int(tx::rec::ArtFourn::kTable));
+    GDataTable links{int(tx::rec::ArtFourn::kTable)};
     char key[28] = {};
     std::strncpy(key, item.c_str(), 16);
     std::strncpy(key + 17, "ITM", 10);
@@ -327,18 +327,18 @@ TEST_F(SupplierCardTest, TheItemsBoughtFromTheSupplierAreStoredWithIt) {
 // which gives the cell the levy's number and the line its label; the link keeps both numbers.
 TEST_F(SupplierCardTest, TheLeviesOfAnItemBoughtArePickedByTheirNumbers) {
     {
-        GDataTable waste(int(tx::rec::DEEE::kTable));
+        GDataTable waste{int(tx::rec::DEEE::kTable)};
         waste.InitBuffer();
         tx::rec::DEEE(waste.GetBuffer()).SetNumDEEE(7);
         tx::rec::DEEE(waste.GetBuffer()).SetLibelleDEEE("Petit \xE9lectrom\xE9nager");
         ASSERT_GE(waste.Insert(), 0);
-        GDataTable furniture(int(tx::rec::EcoMobilier::kTable));
+        GDataTable furniture{int(tx::rec::EcoMobilier::kTable)};
         furniture.InitBuffer();
         tx::rec::EcoMobilier(furniture.GetBuffer()).SetCodeEcoMobilier(4);
         tx::rec::EcoMobilier(furniture.GetBuffer()).SetCodeEco("MEU01");
         ASSERT_GE(furniture.Insert(), 0);
     }
-    GDataTable items(int(tx::rec::Article::kTable));
+    GDataTable items{int(tx::rec::Article::kTable)};
     ASSERT_GE(items.GetFirst(), 0);
     const std::string item(tx::rec::Article(items.GetBuffer()).Code());
     CFournView* card = NewSupplier();
@@ -370,7 +370,7 @@ TEST_F(SupplierCardTest, TheLeviesOfAnItemBoughtArePickedByTheirNumbers) {
     EXPECT_TRUE(grid.SaveCurrent());
     EXPECT_EQ(Save(*card), "");
 
-    GDataTable links(int(tx::rec::ArtFourn::kTable));
+    GDataTable links{int(tx::rec::ArtFourn::kTable)};
     char key[28] = {};
     std::strncpy(key, item.c_str(), 16);
     std::strncpy(key + 17, "LEV", 10);

@@ -67,7 +67,7 @@ TEST_F(WarehouseCardTest, AMainWarehouseMadeFromItsCardRewritesTheItems) {
         warehouses.Rec().SetLibelle("Entrep\xF4t");
         ASSERT_GE(warehouses.Insert(), 0);
         warehouses.LoadListeDepots();
-        GDataTable items(int(tx::rec::Article::kTable));
+        GDataTable items{int(tx::rec::Article::kTable)};
         items.InitBuffer();
         tx::rec::Article item(items.GetBuffer());
         item.SetCode("ZCARTE");
@@ -136,7 +136,7 @@ TEST_F(WarehouseCardTest, TheListMakesTheSelectedWarehouseTheDefaultAndRewritesT
         warehouses.Rec().SetLibelle("Annexe");
         ASSERT_GE(warehouses.Insert(), 0);
         // An item whose stored stock no longer is the one its rules give.
-        GDataTable items(int(tx::rec::Article::kTable));
+        GDataTable items{int(tx::rec::Article::kTable)};
         items.InitBuffer();
         tx::rec::Article item(items.GetBuffer());
         item.SetCode("ZDEPOT");

@@ -113,7 +113,7 @@ protected:
     }
     // Item `code` becomes a variant of generic item `master`, of value `value` of range 1.
     static void MakeVariant(const char* code, const char* master, const char* value) {
-        GDataTable items(int(tx::rec::Article::kTable));
+        GDataTable items{int(tx::rec::Article::kTable)};
         for (int32_t pos = items.GetFirst(); pos >= 0; pos = items.GetNext()) {
             tx::rec::Article item(items.GetBuffer());
             if (item.Code() != code)
@@ -230,7 +230,7 @@ protected:
     // `change` alters it.
     template <class Record, class Change>
     static void ChangeRecordsOf(int kind, int32_t number, Change change) {
-        GDataTable written(int(Record::kTable));
+        GDataTable written{int(Record::kTable)};
         for (int32_t pos = written.GetFirst(); pos >= 0; pos = written.GetNext()) {
             Record record(written.GetBuffer());
             if (record.TypePiece() == kind && record.Numero() == number) {

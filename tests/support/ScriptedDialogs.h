@@ -12,13 +12,16 @@
 
 namespace tx::test {
 
-// Runs the event loop for `ms` milliseconds.
+// Runs the event loop for `ms` milliseconds, and once more after they have passed: a timer due
+// within them (a dialog's restore of its saved values) has fired when this returns, even when
+// the thread was held still past the end (a loaded machine, a long event).
 inline void Pump(int ms = 30) {
     QElapsedTimer clock;
     clock.start();
-    do
+    for (bool last = false; !last;) {
+        last = clock.elapsed() >= ms;
         QApplication::processEvents(QEventLoop::AllEvents, 5);
-    while (clock.elapsed() < ms);
+    }
 }
 
 inline void TypeText(CWnd& dialog, int id, const char* text) {

@@ -62,7 +62,7 @@ TEST_F(MaitresDiversTest, BusinessCaseNamedByAnActionStays) {
     ASSERT_GE(affaires.Insert(), 0);
     EXPECT_TRUE(affaires.IsSupprimable(nullptr, true));
 
-    GDataTable actions(int(tx::rec::HistAction::kTable));
+    GDataTable actions{int(tx::rec::HistAction::kTable)};
     actions.InitBuffer();
     tx::rec::HistAction(actions.GetBuffer()).SetCodeAffaire("CHANT");
     ASSERT_GE(actions.Insert(), 0);

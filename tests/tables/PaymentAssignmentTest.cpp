@@ -133,7 +133,7 @@ protected:
     }
     // The invoice FA `numero` itself, with what its due dates leave to settle.
     static sPieceKey Facture(int32_t numero, double reste = 0) {
-        GDataTable pieces(int(tx::rec::Piece::kTable));
+        GDataTable pieces{int(tx::rec::Piece::kTable)};
         pieces.InitBuffer();
         tx::rec::Piece piece(pieces.GetBuffer());
         piece.SetTypePiece(23);
@@ -524,7 +524,7 @@ TEST_F(PaymentAssignmentTest, TheGlobalUnpointingNumbersThePaymentsByDate) {
 TEST_F(PaymentAssignmentTest, IgnoringUpToTwoDatesKeepsOtherCurrenciesAndWhatIsLeftToSettle) {
     const sPieceKey facture = Facture(1, 300);
     const auto resteFacture = [&] {
-        GDataTable pieces(int(tx::rec::Piece::kTable));
+        GDataTable pieces{int(tx::rec::Piece::kTable)};
         EXPECT_GE(pieces.GetEqual(0, &facture, int(sizeof facture)), 0);
         return Exact(tx::rec::Piece(pieces.GetBuffer()).MontantEchelonne());
     };

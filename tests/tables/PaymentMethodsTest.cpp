@@ -1,5 +1,6 @@
 // Payment methods: kinds and term labels, import of kind mnemonics, defaults, delete check.
 #include "dictionary/rec/Paiement.h"
+#include "fields/EAuxImport.h"
 #include "tables/payments/CModeRegl.h"
 
 #include "tests/support/ReferenceFixture.h"
@@ -66,12 +67,16 @@ TEST_F(PaymentMethodsTest, ImportedMnemonicSetsTheKind) {
                  {"CRB", 0, 7, 0}, {"TRT", 0, 6, 0}, {"L.C.R", 0, 6, 0}, {"LAP", 0, 5, 0},
                  {"cb", 0, 9, 0},  {"CBX", 45, 9, 1}};
     CModeRegl modes;
+    // As the import calls it, on the table it imports into.
+    GDataTable& imported = modes;
+    ErFieldComposite record;
+    EAuxImport aux;
     for (const auto& c : cases) {
         modes.InitBuffer();
         modes.Rec().SetTypeModeRegl(9);
         modes.Rec().SetCompteEncaissement(c.mnemonic);
         modes.Rec().SetNbJours(0, c.days);
-        modes.OnImporteFieldsInBuffer();
+        EXPECT_TRUE(imported.OnImporteFieldsInBuffer(record, aux, false)) << c.mnemonic;
         EXPECT_EQ(modes.Rec().TypeModeRegl(), c.expectedKind) << c.mnemonic;
         EXPECT_EQ(modes.Rec().Echeance(), c.expectedEcheance) << c.mnemonic;
         EXPECT_TRUE(modes.Rec().CompteEncaissement().empty()) << c.mnemonic;

@@ -110,7 +110,7 @@ TEST_F(Satellites, CompleteInventoryReadFromItsDocument) {
     ASSERT_TRUE(inv.EnregistreInventaire("A", "D2", "INV", 1, EDate(1, 1, 2024), false));
     inv.ValideInventaire("INV", 8, false);
     EXPECT_EQ(CArtInventaire().GetNbDatas(true), 2) << "no such document: nothing changes";
-    GDataTable documents(int(tx::rec::Piece::kTable));
+    GDataTable documents{int(tx::rec::Piece::kTable)};
     documents.InitBuffer();
     tx::rec::Piece d(documents.GetBuffer());
     d.SetTypePiece(9);

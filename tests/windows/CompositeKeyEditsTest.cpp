@@ -50,7 +50,7 @@ protected:
         FramedTablesFixture::TearDown();
     }
     template <class View> void Put(std::function<void(View&)> fill) {
-        EDataTable table(int(View::kTable));
+        EDataTable table{int(View::kTable)};
         table.InitBuffer();
         View view(table.GetBuffer());
         fill(view);
@@ -105,7 +105,7 @@ TEST_F(CompositeKeyEditsTest, AddressesAreSoughtWithinTheOwnerAndLevel) {
             a.SetAdresse(r.code);
             a.SetNumAdresse(++number);
         });
-    EDataTable table(int(A::kTable));
+    EDataTable table{int(A::kTable)};
     EEditComboAdresse edit;
     edit.m_ownerKind = 1;
     edit.m_ownerCode = "C001";
@@ -153,7 +153,7 @@ TEST_F(CompositeKeyEditsTest, ContactsAreSoughtAfterTheOwnerOnTheHostsKey) {
             c.SetCodeTiers(r.owner);
             c.SetInterlocuteur(r.name);
         });
-    EDataTable table(int(C::kTable));
+    EDataTable table{int(C::kTable)};
     EEditComboContact edit;
     edit.SetOwner(1, "C001");
     EXPECT_EQ(edit.m_plainList, 1);
@@ -202,7 +202,7 @@ TEST_F(CompositeKeyEditsTest, PostcodesAreWholeCodesOfTheCountryAndFreeAfterTheF
             v.SetCodePostal(r.code);
             v.SetVille(r.town);
         });
-    EDataTable table(int(V::kTable));
+    EDataTable table{int(V::kTable)};
     const int16_t country = kFrance;
     EEditComboCP edit;
     edit.m_country = &country;
@@ -247,7 +247,7 @@ TEST_F(CompositeKeyEditsTest, DepartmentsAreCheckedDuringTheFirstFocusOnly) {
             d.SetCodePays(r.country);
             d.SetCodeDepart(r.code);
         });
-    EDataTable table(int(D::kTable));
+    EDataTable table{int(D::kTable)};
     const int16_t country = kFrance;
     EEditDepart edit;
     edit.m_country = &country;

@@ -222,7 +222,6 @@ private:
     bool m_modified = false;
     bool m_readOnly = false;
     bool m_insertAllowed = true;
-    bool m_showing = false;
     int m_keyLength = 0;
     int m_selectorWidth = 0;
     std::vector<unsigned char> m_old;

@@ -391,7 +391,7 @@ void CTableauDeBordPage::SumDueDates(double& overdue, double& toCome) {
     CStatEch days;
     if (days.GetNbDatas(true) == 0) {
         CGEcheance dues;
-        GDataTable documents(int(tx::rec::Piece::kTable));
+        GDataTable documents{int(tx::rec::Piece::kTable)};
         const unsigned char low = 23, high = 24;
         documents.SetKeyRange(0, &low, 1, &high, 1);
         const int64_t count = documents.GetNbRangeDatas() + dues.GetNbDatas(true);
@@ -485,7 +485,7 @@ bool CTableauDeBordPage::BuildPage(Chaine& path) {
     m_yearTurnover = rankings[kCustomers].twelveMonths;
     m_yearToDate = rankings[kCustomers].yearToDate;
 
-    GDataTable identity(int(tx::rec::Infos::kTable));
+    GDataTable identity{int(tx::rec::Infos::kTable)};
     if (identity.GetRubric() != nullptr) {
         identity.GetFirst();
         m_main.AddTable(identity.GetRubric(), identity.GetBuffer());

@@ -55,7 +55,7 @@ protected:
             CPieceTxt texts;
             if (texts.GetEqualPiece(pieces.Key()) >= 0)
                 document.reference.assign(texts.GetBlob(0).GetData(), texts.GetBlob(0).GetSize());
-            GDataTable lines(int(tx::rec::Ligne::kTable));
+            GDataTable lines{int(tx::rec::Ligne::kTable)};
             for (int32_t line = lines.GetFirst(); line >= 0; line = lines.GetNext())
                 if (std::memcmp(lines.GetBuffer(), pieces.GetBuffer(), 9) == 0)
                     document.quantity += tx::rec::Ligne(lines.GetBuffer()).Quantite();

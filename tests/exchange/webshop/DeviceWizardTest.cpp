@@ -42,7 +42,7 @@ protected:
         SetDeviceOnCradle(false);
         ERegKey(kRegAppMachine, Chaine("Tarlen Vimbly")).Delete();
         ERegKey(kRegAppUser, Chaine("Email ")).Delete();
-        GDataTable reps(int(tx::rec::Representant::kTable));
+        GDataTable reps{int(tx::rec::Representant::kTable)};
         for (int32_t pos = reps.GetFirst(); pos >= 0; pos = reps.GetFirst())
             ASSERT_TRUE(reps.DeleteOne(pos));
     }
@@ -64,7 +64,7 @@ protected:
             .SetBool(mobile);
     }
     static void AddRep(const char* code, const char* firstName, const char* name, bool onDevice) {
-        GDataTable reps(int(tx::rec::Representant::kTable));
+        GDataTable reps{int(tx::rec::Representant::kTable)};
         reps.InitBuffer();
         tx::rec::Representant rep(reps.GetBuffer());
         rep.SetCodeRepresentant(code);
@@ -472,7 +472,7 @@ TEST_F(DeviceReceptionTest, TheModeFollowsTheCompanionAndTheCheckBox) {
 }
 
 TEST_F(DeviceReceptionTest, WithoutARateOfTheCurrencyNothingIsReceived) {
-    GDataTable rates(int(tx::rec::HistDev::kTable));
+    GDataTable rates{int(tx::rec::HistDev::kTable)};
     for (int32_t pos = rates.GetFirst(); pos >= 0; pos = rates.GetFirst())
         ASSERT_TRUE(rates.DeleteOne(pos));
     tx::ui::ModalScript script;

@@ -66,7 +66,7 @@ protected:
     // The downloaded documents by their shop identifier: their customer.
     static std::map<uint64_t, std::string> Downloaded() {
         std::map<uint64_t, std::string> found;
-        GDataTable pieces(int(tx::rec::Piece::kTable));
+        GDataTable pieces{int(tx::rec::Piece::kTable)};
         for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext()) {
             const tx::rec::Piece piece(pieces.GetBuffer());
             if (piece.OrigineExterne() == 1 && piece.TypePiece() == 21)
@@ -76,7 +76,7 @@ protected:
     }
     // The comment of the downloaded document `id`.
     static std::string CommentOf(uint64_t id) {
-        GDataTable pieces(int(tx::rec::Piece::kTable));
+        GDataTable pieces{int(tx::rec::Piece::kTable)};
         for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext())
             if (tx::rec::Piece(pieces.GetBuffer()).IdExterne() == int64_t(id))
                 return std::string(tx::rec::Piece(pieces.GetBuffer()).CommentaireEtatDevis());
@@ -92,7 +92,7 @@ protected:
     // The text of the last entry of kind `code` in the dossier's event log.
     static std::string LastEventText(const char* code) {
         std::string text;
-        GDataTable log(int(tx::rec::EventLog::kTable));
+        GDataTable log{int(tx::rec::EventLog::kTable)};
         for (int32_t pos = log.GetFirst(); pos >= 0; pos = log.GetNext())
             if (const tx::rec::EventLog event(log.GetBuffer()); std::string(event.Code()) == code)
                 text = std::string(event.Texte());
@@ -169,7 +169,7 @@ TEST_F(OrderDownloadTest, ThreeOrdersBecomeOrdersOnceWithTheirCustomersAssigned)
     EXPECT_EQ(CommentOf(101), "Retrait en boutique");
     EXPECT_EQ(CommentOf(102), "");
     int giftLines = 0;
-    GDataTable lines(int(tx::rec::Ligne::kTable));
+    GDataTable lines{int(tx::rec::Ligne::kTable)};
     for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext())
         giftLines += tx::rec::Ligne(lines.GetBuffer()).LibelleMouvement() == "Cadeau";
     EXPECT_EQ(giftLines, 1);

@@ -39,11 +39,11 @@ class PublicationTest : public WebShopProgramTest {
 protected:
     // A catalogue of `count` published items of one published family, and nothing else.
     static void MakeCatalogue(int count) {
-        GDataTable stored(int(Article::kTable));
+        GDataTable stored{int(Article::kTable)};
         for (int32_t pos = stored.GetFirst(); pos >= 0; pos = stored.GetFirst())
             ASSERT_TRUE(stored.DeleteOne(pos));
         CArticle items;
-        GDataTable families(int(tx::rec::Famille::kTable));
+        GDataTable families{int(tx::rec::Famille::kTable)};
         families.InitBuffer();
         tx::rec::Famille family(families.GetBuffer());
         family.SetCodeFam(kPublicationFamily);
@@ -63,7 +63,7 @@ protected:
     }
     // Rewrites item `i` through `change`.
     template <class Change> static void ChangeItem(int i, Change change) {
-        GDataTable items(int(Article::kTable));
+        GDataTable items{int(Article::kTable)};
         std::string key = PublicationCode(i);
         key.resize(17, '\0');
         const int32_t pos = items.GetEqual(0, key.data(), 17);
@@ -188,7 +188,7 @@ TEST_F(PublicationTest, AnItemTakenOffTheShopIsRemovedAndForgotten) {
 }
 
 TEST_F(PublicationTest, DiscountGridsAreSentWithTheirRoundedThresholdsAndOnlyOnce) {
-    GDataTable stored(int(tx::rec::Remise::kTable));
+    GDataTable stored{int(tx::rec::Remise::kTable)};
     for (int32_t pos = stored.GetFirst(); pos >= 0; pos = stored.GetFirst())
         ASSERT_TRUE(stored.DeleteOne(pos));
     CRemise grids;

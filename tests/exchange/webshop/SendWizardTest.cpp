@@ -49,10 +49,10 @@ protected:
     // Items A1 and A2 of family FAMA, B1 and B2 of family FAMB, all published; A1 and B1 have a
     // picture.
     void MakeCatalogue() {
-        GDataTable stored(int(Article::kTable));
+        GDataTable stored{int(Article::kTable)};
         for (int32_t pos = stored.GetFirst(); pos >= 0; pos = stored.GetFirst())
             ASSERT_TRUE(stored.DeleteOne(pos));
-        GDataTable families(int(tx::rec::Famille::kTable));
+        GDataTable families{int(tx::rec::Famille::kTable)};
         for (const char* code : {"FAMA", "FAMB"}) {
             families.InitBuffer();
             tx::rec::Famille family(families.GetBuffer());
@@ -84,7 +84,7 @@ protected:
         }
     }
     static int32_t FamilyPosition(const char* code) {
-        GDataTable families(int(tx::rec::Famille::kTable));
+        GDataTable families{int(tx::rec::Famille::kTable)};
         std::string key(code);
         key.resize(9, '\0');
         return families.GetEqual(0, key.data(), 9);
@@ -608,7 +608,7 @@ TEST_F(SendWizardTest, TheDownloadWizardSharesTheWarehouseChoice) {
 }
 
 TEST_F(SendWizardTest, GridsAloneEndOnTheFirstPageAndAreLogged) {
-    GDataTable stored(int(tx::rec::Remise::kTable));
+    GDataTable stored{int(tx::rec::Remise::kTable)};
     for (int32_t pos = stored.GetFirst(); pos >= 0; pos = stored.GetFirst())
         ASSERT_TRUE(stored.DeleteOne(pos));
     CRemise grids;

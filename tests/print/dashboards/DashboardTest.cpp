@@ -179,7 +179,7 @@ protected:
     // Quote "DE<number>" in `state` (1 in progress), valid until that many days from today.
     void AddQuote(int32_t number, int validityDays, uint8_t state) {
         const sPieceKey key = Document(tx::documents::kDevis, "DE", number, {{"A", "A", 1, 10, 1}});
-        GDataTable documents(int(tx::rec::Piece::kTable));
+        GDataTable documents{int(tx::rec::Piece::kTable)};
         ASSERT_GE(documents.RePos(Position(key)), 0);
         tx::rec::Piece quote(documents.GetBuffer());
         quote.SetEtatDevis(state);

@@ -71,7 +71,7 @@ protected:
     // The delivery dates of the lines of document `kind` <number>, by line number.
     static std::map<int, EDate> DueDates(int kind, int32_t number) {
         std::map<int, EDate> dates;
-        GDataTable lines(int(tx::rec::Ligne::kTable));
+        GDataTable lines{int(tx::rec::Ligne::kTable)};
         for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
             const tx::rec::Ligne line(lines.GetBuffer());
             if (line.TypePiece() == kind && line.Numero() == number)

@@ -27,7 +27,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -187,6 +191,18 @@ TEST_F(PrintDialogsTest, SavedParametersComeBackAndTheResetPutsTheDialogsOwnValu
     EXPECT_EQ(script.Verify(), "");
     EXPECT_FALSE(ERegKey(kRegAppUser, kCaption).HasValue("SaveParamPrint"));
     EXPECT_FALSE(fs::exists(Pdf())) << "nothing was printed";
+}
+
+// The dialogs put their saved values back on a short timer; the scripts' pump lets it fire
+// however long the thread was held still meanwhile (here by an earlier timer that takes longer
+// than the pump, as a loaded machine holds the thread between two turns of the loop).
+TEST_F(PrintDialogsTest, TheScriptsPumpFiresATimerDueWhileTheThreadWasHeldStill) {
+    bool fired = false;
+    QTimer::singleShot(1, Qt::PreciseTimer,
+                       [] { std::this_thread::sleep_for(std::chrono::milliseconds(60)); });
+    QTimer::singleShot(15, Qt::PreciseTimer, [&fired] { fired = true; });
+    Pump();
+    EXPECT_TRUE(fired);
 }
 
 TEST_F(PrintDialogsTest, WithTheUsersSwitchOnEveryPrintSavesItsParameters) {

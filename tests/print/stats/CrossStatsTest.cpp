@@ -62,7 +62,7 @@ protected:
     }
     // Document `kind` <number> carried into another one.
     static void MarkTransferred(int kind, int32_t number) {
-        GDataTable documents(int(tx::rec::Piece::kTable));
+        GDataTable documents{int(tx::rec::Piece::kTable)};
         for (int32_t pos = documents.GetFirst(); pos >= 0; pos = documents.GetNext()) {
             tx::rec::Piece document(documents.GetBuffer());
             if (document.TypePiece() == kind && document.Numero() == number) {

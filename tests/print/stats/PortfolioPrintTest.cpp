@@ -186,7 +186,7 @@ TEST_F(PortfolioPrintTest, KitLinesShowThroughTheirComponentsWhenAsked) {
     m_date = {3, 2, 2026};
     Document(kCommandeClient, "CC", 8, {{"A", "Panier garni", 2, 10, 1}});
     ChangeLines(kCommandeClient, 8, [](tx::rec::Ligne line) { line.SetCodeTiers("CLI02"); });
-    GDataTable lines(int(tx::rec::Ligne::kTable));
+    GDataTable lines{int(tx::rec::Ligne::kTable)};
     std::vector<unsigned char> kit;
     for (int32_t pos = lines.GetFirst(); pos >= 0 && kit.empty(); pos = lines.GetNext())
         if (tx::rec::Ligne(lines.GetBuffer()).Numero() == 8)
@@ -195,7 +195,7 @@ TEST_F(PortfolioPrintTest, KitLinesShowThroughTheirComponentsWhenAsked) {
     int16_t n = 0;
     for (auto [code, designation, quantity, delivered] :
          {std::tuple{"B", "Sucre roux", 4.0, 1.0}, {"C", "Sel gris", 2.0, 2.0}}) {
-        EDataTable components(int(tx::rec::LigneComp::kTable));
+        EDataTable components{int(tx::rec::LigneComp::kTable)};
         components.InitBuffer();
         tx::rec::LigneComp component(components.GetBuffer());
         std::memcpy(components.GetBuffer(), kit.data(), CLigneComp::kLineKeyLength);

@@ -146,7 +146,7 @@ protected:
     template <class Key>
     std::map<std::string, Sums> Written(int kind, EDate start, EDate end, Key of) {
         std::map<std::string, Sums> sums;
-        GDataTable lines(int(tx::rec::Ligne::kTable));
+        GDataTable lines{int(tx::rec::Ligne::kTable)};
         for (int32_t pos = lines.GetFirst(); pos >= 0; pos = lines.GetNext()) {
             const tx::rec::Ligne line(lines.GetBuffer());
             if (line.TypePiece() != kind || line.TypeLigne() != 1 ||
