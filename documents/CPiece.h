@@ -10,6 +10,7 @@
 #include "documents/CLigneComp.h"
 #include "documents/TotauxPiece.h"
 #include "dossier/GDataTable.h"
+#include "dossier/PieceKinds.h"
 #include "tables/company/PieceKey.h"
 #include "tables/payments/CPaiement.h"
 
@@ -33,36 +34,6 @@ class CKRtemp;
 namespace tx::documents {
 struct DecisionsAcompte;
 class CRuptureStock;
-} // namespace tx::documents
-
-// Document kinds that the document code tests by name.
-namespace tx::documents {
-inline constexpr int kInventaire = 9, kCommandeFournisseur = 10, kReception = 11,
-                     kFactureFournisseur = 12, kEntreeStock = 13, kFactureAcompte = 19, kDevis = 20,
-                     kCommandeClient = 21, kBonLivraison = 22, kFacture = 23, kTicket = 24,
-                     kSortieStock = 25, kOrdreFabrication = 26, kTransfert = 27;
-// Quotes and the kinds after them are sales documents; the kinds before, purchase and stock
-// documents (a deposit invoice, 19, is on the customer side without being a sale).
-inline bool IsVente(int kind) {
-    return kind >= kDevis;
-}
-// Kinds up to 18 are on the supplier side, from 19 on the customer side.
-inline bool IsCoteFournisseur(int kind) {
-    return kind <= 18;
-}
-// Stock documents: counts, entries, exits, manufacturing orders and transfers.
-inline bool IsPieceStock(int kind) {
-    return kind == kInventaire || kind == kEntreeStock || kind == kSortieStock ||
-           kind == kOrdreFabrication || kind == kTransfert;
-}
-// The side byte that leads a payment's key: 1 till receipt, 2 supplier side, 0 customer side.
-inline uint8_t SidePaiement(int kind) {
-    return kind == kTicket ? 1 : kind < 19 ? 2 : 0;
-}
-// An invoice or supplier invoice whose total excluding taxes is negative is a credit note.
-inline bool IsAvoir(int kind, double totalHT) {
-    return (kind == kFacture || kind == kFactureFournisseur) && totalHT < 0;
-}
 } // namespace tx::documents
 
 // How a document is carried over or copied.

@@ -31,9 +31,9 @@ void NormaliseLigne(tx::rec::Ligne l, const tx::rec::Piece& doc) {
         l.SetCodeTPF(0);
 }
 
-bool IsAchat(int kind) {
-    return kind == kCommandeFournisseur || kind == kReception || kind == kFactureFournisseur ||
-           kind == kFactureAcompte;
+// The kinds whose lines come in at their purchase price: purchase documents and deposit invoices.
+bool ValoriseAuPrixAchat(int kind) {
+    return IsAchat(kind) || kind == kFactureAcompte;
 }
 
 // The unit cost a purchase line brings in (the line in the dossier's currency). A batch run
@@ -110,7 +110,7 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
     // The costs are taken from the item when the line is posted; taking it off keeps them.
     if (apply) {
         l.SetCoutMoyen(CoutArticle(articles, taux));
-        if (stocke && kind > 19)
+        if (stocke && IsVente(kind))
             l.SetPrixRevient(l.CoutMoyen());
     }
     // A kit's costs are rebuilt from its components before the kit line is valued, so that
@@ -140,7 +140,7 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
         l.SetPrixRevient(CoutDepuisPrix());
     const tx::rec::Ligne enDevise(devise ? copie.data() : lignes.GetBuffer());
     const double q = l.Quantite();
-    const bool sortie = kind == kSortieStock || kind == kOrdreFabrication || kind > 19;
+    const bool sortie = kind == kSortieStock || kind == kOrdreFabrication || IsVente(kind);
     const double frais = l.FraisApproche(), revient = l.PrixRevient();
     // A line is valued at the quantity it posts (an order at what remains of it) and taken off
     // with the value it posted, whatever moved the item's costs since. A line posted before
@@ -149,7 +149,7 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
     double cout = l.ValeurStock();
     if (apply || l.bValeurStock() == 0) {
         double unitaire = sortie && stocke ? l.CoutMoyen() : l.PrixRevient();
-        if (IsAchat(kind))
+        if (ValoriseAuPrixAchat(kind))
             unitaire = CoutAchatLigne(stock, l);
         cout = Rounded((apply ? aPoster : q) * unitaire, p.montant);
     }

@@ -7,6 +7,7 @@
 #include "documents/CCalculLigne.h"
 #include "documents/DocumentContext.h"
 #include "documents/TotauxPrivate.h"
+#include "dossier/PieceKinds.h"
 
 #include <cfloat>
 #include <cmath>
@@ -327,7 +328,7 @@ double TotauxPiece::CalcMarges() {
 
 double TotauxPiece::CalcNetAPayer() {
     Piece piece(m_header);
-    if (piece.TypePiece() == 19 /* deposit invoice */)
+    if (piece.TypePiece() == kFactureAcompte)
         piece.SetNetAPayer(piece.TotalPaiements());
     else
         piece.SetNetAPayer(CalcMarges() - piece.TotalPaiements() + piece.AutreMontantDu());

@@ -4,6 +4,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
+#include "dossier/PieceKinds.h"
 #include "lists/browse/BrowseGridMethod.h"
 #include "lists/grid/EGridSettings.h"
 #include "payments/ModifDateEchDlg.h"
@@ -23,6 +24,8 @@
 #include <QWidget>
 
 #include <functional>
+
+using tx::documents::NommePiece;
 
 namespace ids = tx::res::ids;
 using namespace tx::payments;
@@ -179,7 +182,7 @@ BOOL CAffectPaiementDlg::OnInitDialog() {
                                    ? TexteChampFixe(modes.Rec().Libelle())
                                    : Chaine();
         Chaine piece, remise;
-        if (p.TypePiece() != 0 && (!p.Prefixe().empty() || p.Numero() != 0))
+        if (NommePiece(p.TypePiece(), p.Prefixe(), p.Numero()))
             piece.FormatRes(ids::kAttachePiece, TexteChampFixe(p.Prefixe()).c_str(),
                             long(p.Numero()));
         if (p.RemisEnBanque() != 0)

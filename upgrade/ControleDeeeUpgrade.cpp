@@ -7,6 +7,8 @@
 #include "documents/CPiece.h"
 #include "upgrade/StepSupport.h"
 
+using namespace tx::documents;
+
 namespace tx::upgrade {
 
 bool UpgradeControleDEEE(IProgressDlg* dialog) {
@@ -18,8 +20,8 @@ bool UpgradeControleDEEE(IProgressDlg* dialog) {
     PhaseProgress progress(dialog, 0);
     if (dialog != nullptr)
         dialog->ShowProgressBar(false, 0);
-    for (uint8_t kind = 10; kind <= 23; ++kind) {
-        if (kind == 13 || kind == 19)
+    for (uint8_t kind = kCommandeFournisseur; kind <= kFacture; ++kind) {
+        if (kind == kEntreeStock || kind == kFactureAcompte)
             continue;
         pieces.SetKeyRange(0, &kind, 1, nullptr, 0);
         const bool ok = ForEachRecord(pieces, reprise, kind, [&] {

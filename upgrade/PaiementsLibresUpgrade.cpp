@@ -3,6 +3,7 @@
 // that carried a link number, or whose links lead to a due date still to be settled that has
 // one, lose it and are written to "Paiements.log".
 #include "core/Rounding.h"
+#include "dossier/PieceKinds.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CPaiement.h"
@@ -12,6 +13,9 @@
 #include <cstring>
 #include <utility>
 
+using tx::documents::kFacture;
+using tx::documents::NommePiece;
+
 namespace tx::upgrade {
 
 namespace {
@@ -20,7 +24,7 @@ constexpr int8_t kFactureFourn = 12;
 constexpr int8_t kFacture = 23;
 
 bool AppartientAPiece(const tx::rec::Paiement& p) {
-    return p.TypePiece() != 0 && (!p.Prefixe().empty() || p.Numero() != 0);
+    return NommePiece(p.TypePiece(), p.Prefixe(), p.Numero());
 }
 
 // The link number of the first due date, still to be settled, that the payment's first link

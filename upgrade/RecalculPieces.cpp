@@ -22,6 +22,8 @@
 #include <cstring>
 #include <vector>
 
+using namespace tx::documents;
+
 namespace tx::upgrade {
 
 namespace {
@@ -54,11 +56,7 @@ double TauxSociete(const unsigned char* societe, uint32_t premier, int index) {
 // Sales and purchase documents are computed again and written by the document table; stock
 // documents only post their lines; quotes, deposit invoices and the rest feed nothing here.
 bool EstPieceCalculee(int kind) {
-    return (kind >= 10 && kind <= 12) || (kind >= 20 && kind <= 24);
-}
-
-bool EstPieceStock(int kind) {
-    return kind == kInventaireRecalc || kind == 13 || (kind >= 25 && kind <= 27);
+    return IsAchat(kind) || (kind >= kDevis && kind <= kTicket);
 }
 
 } // namespace
@@ -255,7 +253,7 @@ bool RecalculRun::PostePieces() {
         const int kind = int8_t(pieces.Rec().TypePiece());
         if (EstPieceCalculee(kind) && pieces.CalcAndWrite(false, true, nullptr, 0) < 0)
             return false;
-        if (EstPieceStock(kind) && !pieces.MajStockLignes(true))
+        if (IsPieceStock(kind) && !pieces.MajStockLignes(true))
             return false;
         if (!Avance())
             return false;

@@ -2,6 +2,7 @@
 
 #include "dictionary/rec/Piece.h"
 #include "documents/DocumentContext.h"
+#include "dossier/PieceKinds.h"
 #include "platform/os/RegKey.h"
 #include "platform/report/ModelLibrary.h"
 #include "platform/report/Printers.h"
@@ -19,6 +20,9 @@
 
 #include <algorithm>
 
+using tx::documents::kDevis;
+using tx::documents::kFacture;
+
 using namespace tx::print;
 
 namespace {
@@ -32,7 +36,7 @@ constexpr UINT kIconFax = 15037, kIconPdf = 15036, kIconNetworkPrinter = 15035,
 constexpr int kDepositTop = 98, kSecondTop = 148, kSeparatorTop = 256;
 
 bool IsQuoteToInvoice(int kind) {
-    return kind >= 20 && kind <= 23;
+    return kind >= kDevis && kind <= kFacture;
 }
 
 int DefaultPrinter(int kind) {

@@ -57,6 +57,8 @@
 #include <utility>
 #include <vector>
 
+using tx::documents::kAucunePiece;
+
 namespace ids = tx::res::ids;
 using tx::shell::CommandForm;
 
@@ -407,7 +409,7 @@ bool CTarlenApp::PrepareCommandLinePiece(sPieceKey& piece) {
         ExitCommandLineMode(0);
         return false;
     };
-    if (key.kind == 0)
+    if (key.kind == kAucunePiece)
         return refuse(ids::kPieceTypeNonSupporte);
     if (m_nRunMode == kRunCreatePiece) {
         CClient customers;

@@ -1,5 +1,6 @@
 // Customer-relations history.
 #include "tables/parties/CHistAction.h"
+#include "dossier/PieceKinds.h"
 #include "tables/company/TitrePiece.h"
 
 #include "core/ChainePath.h"
@@ -27,6 +28,8 @@
 #include <cstring>
 #include <limits>
 #include <string>
+
+using tx::documents::NommePiece;
 
 using tx::rec::HistAction;
 namespace ids = tx::res::ids;
@@ -96,7 +99,7 @@ void CHistAction::CalcExtensions() {
     GDataTable::CalcExtensions();
     HistAction rec = Rec();
     Chaine titre;
-    if (rec.TypePiece() != 0 && (!rec.Prefixe().empty() || rec.Numero() != 0))
+    if (NommePiece(rec.TypePiece(), rec.Prefixe(), rec.Numero()))
         titre = tx::tables::TitrePiece(uint8_t(rec.TypePiece()), rec.Prefixe(), rec.Numero());
     rec.SetTitrePiece(titre.c_str());
     rec.SetLibelleType(LibelleType(rec.TypeAction()).c_str());

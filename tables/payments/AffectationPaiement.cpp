@@ -2,11 +2,14 @@
 #include "tables/payments/AffectationPaiement.h"
 
 #include "core/Chaine.h"
+#include "dossier/PieceKinds.h"
 #include "tables/base/AppTables.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/base/Transaction.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDevises.h"
+
+using tx::documents::NommePiece;
 
 using tx::montants::Exact;
 using tx::rec::EchLink;
@@ -169,7 +172,7 @@ bool AffectationPaiement::DepointageInterdit() {
     if (!APaiement() || !LirePaiement())
         return true;
     const tx::rec::Paiement p = m_paiement.Rec();
-    const bool attache = p.TypePiece() != 0 && (!p.Prefixe().empty() || p.Numero() != 0);
+    const bool attache = NommePiece(p.TypePiece(), p.Prefixe(), p.Numero());
     return attache || (p.RemisEnBanque() != 0 && p.NumLettrage() != 0);
 }
 

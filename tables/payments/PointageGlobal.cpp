@@ -1,6 +1,7 @@
 // Pointing and unpointing all the payments of a payments window.
 #include "tables/payments/PointageGlobal.h"
 
+#include "dossier/PieceKinds.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/base/Transaction.h"
 #include "tables/parties/PartyKeys.h"
@@ -8,6 +9,8 @@
 #include "tables/payments/ReglementsTotaux.h"
 
 #include <cstring>
+
+using tx::documents::NommePiece;
 
 using tx::montants::Exact;
 using tx::rec::GEcheance;
@@ -213,7 +216,7 @@ bool PointageGlobal::RepointerParPiece(int32_t pos) {
     if (m_paiements.RePos(pos) < 0)
         return true;
     Paiement p = m_paiements.Rec();
-    if (p.NumLettrage() != 0 || p.TypePiece() == 0 || (p.Numero() == 0 && p.Prefixe().empty()))
+    if (p.NumLettrage() != 0 || !NommePiece(p.TypePiece(), p.Prefixe(), p.Numero()))
         return true;
     // The due dates of its document whose amount is the payment's, exactly.
     unsigned char cle[20];

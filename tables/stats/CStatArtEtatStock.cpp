@@ -6,6 +6,7 @@
 #include "dictionary/rec/LigneComp.h"
 #include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/CSociete.h"
 #include "tables/stats/QuantiteAPoster.h"
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+namespace kinds = tx::documents;
 
 namespace tx::stats {
 
@@ -34,11 +37,8 @@ template <class R> std::string CleArticleDate(std::string_view code, const EDate
 // The document kinds whose lines post into the item statistics (quotes and deposit invoices
 // do not).
 bool Rejouable(int kind) {
-    return (kind >= 9 && kind <= 13) || (kind >= 21 && kind <= 27);
-}
-
-bool EstVente(int kind) {
-    return kind == 23 || kind == 24;
+    return (kind >= kinds::kInventaire && kind <= kinds::kEntreeStock) ||
+           (kind >= kinds::kCommandeClient && kind <= kinds::kTransfert);
 }
 
 } // namespace
@@ -117,7 +117,8 @@ void CStatArtEtatStock::Deplace(const tx::rec::Article& article, std::string_vie
 double CStatArtEtatStock::Valeur(const tx::rec::Ligne& ligne, bool stocke) {
     if (ligne.bValeurStock() != 0)
         return ligne.ValeurStock();
-    double unitaire = ligne.TypePiece() > 19 && stocke ? ligne.CoutMoyen() : ligne.PrixRevient();
+    double unitaire =
+        kinds::IsVente(ligne.TypePiece()) && stocke ? ligne.CoutMoyen() : ligne.PrixRevient();
     // A foreign document's line keeps its own currency's costs; it posted the dossier's.
     if (m_pieces.GetEqual(0, ligne.Data(), 9) >= 0) {
         const tx::rec::Piece piece(m_pieces.GetBuffer());
@@ -150,8 +151,10 @@ void CStatArtEtatStock::DeplaceLignes(const tx::rec::Article& article, std::stri
         for (int32_t pos = m_lignes.GetFirst(); pos >= 0; pos = m_lignes.GetNext()) {
             const Ligne l(m_lignes.GetBuffer());
             const int kind = l.TypePiece();
-            if (l.TypeLigne() != 1 || !Rejouable(kind) || (kind == 24 && l.TypeCaisse() == 3) ||
-                (l.HorsStatistiques() != 0 && kind != 26) || !IsLignePieceStock(l.Data()))
+            if (l.TypeLigne() != 1 || !Rejouable(kind) ||
+                (kind == kinds::kTicket && l.TypeCaisse() == 3) ||
+                (l.HorsStatistiques() != 0 && kind != kinds::kOrdreFabrication) ||
+                !IsLignePieceStock(l.Data()))
                 continue;
             if (std::find(vues.begin(), vues.end(), pos) != vues.end())
                 continue;
@@ -160,13 +163,13 @@ void CStatArtEtatStock::DeplaceLignes(const tx::rec::Article& article, std::stri
             PostageLigne p;
             p.quantite = QuantiteAPoster(l);
             p.valeur = Valeur(l, article.bNonStocke() == 0);
-            p.avecMontants = m_montants != nullptr && EstVente(kind);
+            p.avecMontants = m_montants != nullptr && kinds::IsVenteFacturee(kind);
             const MontantsVente montants = p.avecMontants ? m_montants->Ligne(l) : MontantsVente{};
             p.marge = montants.marge;
             p.familleStocke = !(f.CodeFam() == article.CodeFam() && f.bNonStocke() != 0);
             // Both sides of a transfer may post into this warehouse.
             for (bool reception : {false, true}) {
-                if (reception && kind != 27)
+                if (reception && kind != kinds::kTransfert)
                     break;
                 p.reception = reception;
                 if (DepotPoste(l, reception) != depot)
@@ -226,7 +229,7 @@ void CStatArtEtatStock::DeplaceComposants(const tx::rec::Article& article, std::
             m_copie.MouvementComp(c, article, quantite, valeur, TypeKit(c.Data()));
         if (!m)
             continue;
-        m->avecMontants = m_montants != nullptr && EstVente(m->kind);
+        m->avecMontants = m_montants != nullptr && kinds::IsVenteFacturee(m->kind);
         if (m->avecMontants) {
             const MontantsVente montants = m_montants->Composant(c);
             m->netHT = montants.netHT;

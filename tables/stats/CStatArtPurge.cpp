@@ -5,11 +5,14 @@
 #include "core/Rounding.h"
 #include "dictionary/rec/Ligne.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/items/ArticleSociete.h"
 
 #include <cstring>
 #include <vector>
+
+namespace kinds = tx::documents;
 
 namespace tx::stats {
 
@@ -94,7 +97,7 @@ bool CStatArt::PurgeStat(const tx::rec::Ligne& ligne, CArticle& articles, const 
     Retire(valInv, periode.inventaire.val, p.montant);
     a.SetQteInventaire(qteInv);
     a.SetValInventaire(valInv);
-    if (ligne.TypePiece() == 9)
+    if (ligne.TypePiece() == kinds::kInventaire)
         MajDernierInventaire(a, ligne);
 
     const int anneeLigne = ligne.DateLigne().year;

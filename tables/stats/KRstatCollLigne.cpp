@@ -4,8 +4,11 @@
 #include "core/Rounding.h"
 #include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/stats/CStatAnnee.h"
+
+namespace kinds = tx::documents;
 
 namespace tx::stats {
 
@@ -48,7 +51,7 @@ void CKRstatColl::Ajoute(uint32_t offset, double valeur) {
 }
 
 int32_t CKRstatColl::AddLigne(int colonne, const tx::rec::Article& article, tx::rec::Ligne ligne) {
-    const bool achat = ligne.TypePiece() == 12;
+    const bool achat = ligne.TypePiece() == kinds::kFactureFournisseur;
     const std::string cle = KeyText(achat ? ligne.CodeTiers() : article.CodeFourn(), 11);
     const int32_t pos = GetEqual(0, cle.data(), 11);
     if (pos < 0) {

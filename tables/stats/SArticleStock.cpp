@@ -5,12 +5,15 @@
 #include "dictionary/rec/ArtDepot.h"
 #include "dictionary/rec/ArtMaster.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/stats/CompteursArticle.h"
 #include "tables/stats/Inventaire.h"
 
 #include <cstring>
+
+namespace kinds = tx::documents;
 
 namespace tx::stats {
 
@@ -115,7 +118,7 @@ bool SArticleStock::MajStatsLigne(tx::rec::Ligne ligne, bool add) {
     // Counts and purchases come in at their own cost (what moves the weighted average cost);
     // everything else goes out at the cost the line kept.
     const int kind = ligne.TypePiece();
-    const bool entree = kind == 9 || (kind >= 11 && kind <= 13);
+    const bool entree = kinds::IsEntreeStock(kind);
     const double unitaire = entree ? ligne.PrixRevient() : ligne.CoutMoyen();
     double valeur = ligne.Quantite() * unitaire;
     RoundDecimals(valeur, p.montant);
@@ -125,7 +128,7 @@ bool SArticleStock::MajStatsLigne(tx::rec::Ligne ligne, bool add) {
 bool SArticleStock::PosteLigne(const tx::rec::Ligne& ligne, double quantite, double valeur,
                                double marge, bool add, bool avecMontants) {
     bool ok = PosteCote(ligne, quantite, valeur, marge, add, avecMontants, false);
-    if (ligne.TypePiece() == 27)
+    if (ligne.TypePiece() == kinds::kTransfert)
         ok = PosteCote(ligne, quantite, valeur, marge, add, avecMontants, true) && ok;
     return ok;
 }
@@ -140,10 +143,10 @@ bool SArticleStock::PosteCote(const tx::rec::Ligne& ligne, double quantite, doub
     const int year = mouvement.IsValid() ? mouvement.year : ligne.DateLigne().year;
     if (!stats.OpenStat(a, depot, year, true))
         return false;
-    if (ligne.HorsStatistiques() != 0 && ligne.TypePiece() != 26)
+    if (ligne.HorsStatistiques() != 0 && ligne.TypePiece() != kinds::kOrdreFabrication)
         return true;
     // A till line of type 3 moves nothing (the transfer's receiving side is never one).
-    if (!reception && ligne.TypePiece() == 24 && ligne.TypeCaisse() == 3)
+    if (!reception && ligne.TypePiece() == kinds::kTicket && ligne.TypeCaisse() == 3)
         return true;
     const tx::rec::Famille f = articles.Famille().Rec();
     PostageLigne p;
@@ -180,22 +183,22 @@ bool SArticleStock::MajStockLigne(const tx::rec::Ligne& ligne, double q, double 
         return false;
     tx::rec::Article a = articles.Rec();
     int kind = ligne.TypePiece();
-    if (kind == 26) {
+    if (kind == kinds::kOrdreFabrication) {
         if (a.TypeArticle() != 0) {
-            kind = 13;
+            kind = kinds::kEntreeStock;
         } else {
-            kind = 25;
+            kind = kinds::kSortieStock;
             q = -q;
             v = -v;
         }
-    } else if (kind == 27) {
-        kind = destination ? 13 : 25;
+    } else if (kind == kinds::kTransfert) {
+        kind = destination ? kinds::kEntreeStock : kinds::kSortieStock;
     }
     const bool stocke = a.bNonStocke() == 0;
     const bool apres = ApresInventaire(ligne, DepotPoste(ligne, destination));
     auto paire = [&](const Compteur& c) { Cumule(a, c, q, v, add); };
     switch (kind) {
-    case 9:
+    case kinds::kInventaire:
         if (!stocke)
             break;
         PosteMaster(ligne, kind, q, v, add);
@@ -208,41 +211,41 @@ bool SArticleStock::MajStockLigne(const tx::rec::Ligne& ligne, double q, double 
             MajDernierInventaire(ligne);
         }
         break;
-    case 11:
-    case 12:
-    case 13:
+    case kinds::kReception:
+    case kinds::kFactureFournisseur:
+    case kinds::kEntreeStock:
         if (stocke && apres) {
             PosteMaster(ligne, kind, q, v, add);
             paire(kEntrees);
         }
-        if (kind != 13)
+        if (kind != kinds::kEntreeStock)
             MajDernierAchat(ligne, q, add);
         break;
-    case 10:
-    case 21:
+    case kinds::kCommandeFournisseur:
+    case kinds::kCommandeClient:
         if (!stocke)
             break;
         PosteMaster(ligne, kind, q, v, add);
-        if (kind == 10)
+        if (kind == kinds::kCommandeFournisseur)
             paire(kCdeFourn);
         else
             paire(kCdeClient);
         break;
-    case 22:
-    case 23:
-    case 24:
-    case 25:
+    case kinds::kBonLivraison:
+    case kinds::kFacture:
+    case kinds::kTicket:
+    case kinds::kSortieStock:
         if (!apres)
             break;
         PosteMaster(ligne, kind, q, v, add);
         // A non-stock item counts its invoiced and till-receipt sales only; what a posting
         // added, the removal takes off again, values included.
-        if (stocke || kind == 23 || kind == 24) {
-            if (kind == 24)
+        if (stocke || kinds::IsVenteFacturee(kind)) {
+            if (kind == kinds::kTicket)
                 Cumule(a, kVentesTickets, q, ligne.NetTTCApresRemises(), add);
             paire(kSorties);
         }
-        if (kind == 23 || kind == 24)
+        if (kinds::IsVenteFacturee(kind))
             MajDerniereVente(ligne, add);
         break;
     default:
@@ -326,7 +329,7 @@ bool SArticleStock::RecalculeCout(double prix) {
 
 void SArticleStock::MajDerniereVente(const tx::rec::Ligne& ligne, bool add) {
     tx::rec::Article a = articles.Rec();
-    const bool ticket = ligne.TypePiece() == 24;
+    const bool ticket = ligne.TypePiece() == kinds::kTicket;
     auto ecrit = [&](const Reference& r) {
         if (ticket) {
             a.SetDateDernierTicket(r.date);

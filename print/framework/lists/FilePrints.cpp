@@ -115,10 +115,10 @@ struct FileReport {
     // The items may also be bounded by their generic item and range values, when the dossier
     // uses ranges.
     bool genericPage = false;
-    // The kind under which the file's records own their memo and picture, shown with them; the
-    // code's place in the record.
+    // The owner type under which the file's records keep their memo and picture, shown with them;
+    // the code's place in the record.
     struct Owner {
-        int32_t kind;
+        int32_t type;
         uint32_t codeOffset, codeWidth;
     } owner = {-1, 0, 0};
 };
@@ -444,7 +444,7 @@ public:
             Bind(*table);
         for (auto& table : m_labelTables)
             Bind(*table);
-        if (m_job.Report.owner.kind >= 0) {
+        if (m_job.Report.owner.type >= 0) {
             Bind(m_memos);
             Bind(m_images);
         }
@@ -554,12 +554,12 @@ private:
     // The record's memo and picture, or none.
     void ReadOwned(const unsigned char* record) {
         const FileReport::Owner& owner = m_job.Report.owner;
-        if (owner.kind < 0)
+        if (owner.type < 0)
             return;
         const std::string code(TexteChampZ(Bytes(record, owner.codeOffset, owner.codeWidth)));
-        if (m_memos.GetEqualMemo(owner.kind, Chaine(code.c_str())) < 0)
+        if (m_memos.GetEqualMemo(owner.type, Chaine(code.c_str())) < 0)
             m_memos.InitBuffer();
-        if (m_images.GetEqualImage(int(owner.kind), code) < 0)
+        if (m_images.GetEqualImage(int(owner.type), code) < 0)
             m_images.InitBuffer();
     }
 
