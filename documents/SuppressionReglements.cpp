@@ -73,7 +73,7 @@ bool SupprimePaiements(CPiece& piece) {
     bool ok = true;
     for (int32_t pos = paiements.GetFirst(); ok && pos >= 0; pos = paiements.GetFirst()) {
         if (garde && r.Acompte() == 0) {
-            r.SetTypePiece(0);
+            r.SetTypePiece(kAucunePiece);
             r.SetPrefixe("");
             r.SetNumero(0);
             ok = paiements.GDataTable::Update(pos) >= 0;

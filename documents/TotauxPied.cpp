@@ -254,7 +254,7 @@ double TotauxPiece::CalcTVAFraisPort(bool force) {
     }
     if (!piece.CodeFraisPort().empty()) {
         const bool soumis =
-            piece.TypePiece() == kTicketCaisse
+            piece.TypePiece() == kTicket
                 ? piece.TicketAvecTVA() != 0
                 : piece.RegimeTVA() == 0 || (piece.RegimeTVA() == 1 && piece.RegimeTVA2() == 0);
         if (soumis && (piece.PortNonSoumisTVA() == 0 || force)) {

@@ -40,6 +40,7 @@
 #include "dictionary/rec/Societe.h"
 #include "dictionary/rec/Strat.h"
 #include "dictionary/rec/TransAdr.h"
+#include "dossier/PieceKinds.h"
 #include "env/Time.h"
 #include "env/TimeStamp.h"
 #include "platform/dictionary/FieldSet.h"
@@ -54,6 +55,9 @@
 #include <limits>
 #include <memory>
 #include <string_view>
+
+using tx::documents::kDevis;
+using tx::documents::kTicket;
 
 namespace tx::dossier {
 
@@ -203,8 +207,6 @@ namespace {
 constexpr uint32_t kTableDocumentsCopy = 17678;
 constexpr uint32_t kTableLinesCopy = 18579;
 constexpr uint32_t kTableComponentLinesCopy = 19770;
-constexpr uint32_t kQuoteKind = 20;
-constexpr uint32_t kTillReceiptKind = 24;
 constexpr uint8_t kOwnerCustomer = 0;
 constexpr uint8_t kOwnerSupplier = 2;
 // The owner kind of periodic-invoicing settings kept for a customer family.
@@ -296,7 +298,7 @@ void RecordConversions::ConvertDocument(uint32_t table, unsigned char* record,
         RenumberStockKinds(record);
     if (stored && Below(4828))
         std::memcpy(record + 2298, record + 1836, 462);
-    if (Below(5328) && record[0] == kQuoteKind) {
+    if (Below(5328) && record[0] == kDevis) {
         EDate validity = EDate::FromBytes(record + 9);
         validity.AddDays(30);
         validity.ToBytes(record + 2957);
@@ -313,17 +315,16 @@ void RecordConversions::ConvertDocument(uint32_t table, unsigned char* record,
         Put(record, 3096, int32_t(m_version));
         Put(record, 3100, int32_t(m_version));
     }
-    if (stored && Below(5675) && record[0] == kQuoteKind && record[1595] == 0 &&
-        record[2886] != 0) {
+    if (stored && Below(5675) && record[0] == kDevis && record[1595] == 0 && record[2886] != 0) {
         Put(record, 2887, int32_t(0));
         Put(record, 2891, int32_t(0));
         record[2886] = 0;
         record[2923] = 0;
     }
-    if (stored && Below(5967) && record[0] == kTillReceiptKind)
+    if (stored && Below(5967) && record[0] == kTicket)
         record[3111] = record[370] == 0 || (record[370] == 1 && record[371] == 0) ? 1 : 0;
     if (Below(6412))
-        record[3126] = record[0] == kTillReceiptKind && Get<double>(record, 1578) != 0.0 ? 1 : 0;
+        record[3126] = record[0] == kTicket && Get<double>(record, 1578) != 0.0 ? 1 : 0;
     // The external link, then the reference, the transport mode and the reverse-charge mention,
     // lie where no earlier version kept anything: an older document has none of them.
     using tx::rec::Piece;

@@ -36,6 +36,9 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+using tx::documents::kFacture;
+using tx::documents::kFactureFournisseur;
+
 namespace ids = tx::res::ids;
 using tx::montants::Exact;
 using namespace tx::payments;
@@ -114,7 +117,6 @@ const std::vector<uint32_t> kVariablesCacheesFourn{Colonne::kPrefixeRemise, Colo
                                                    Colonne::kAcompte, Colonne::kPrefixeAcompte,
                                                    Colonne::kNumeroAcompte};
 // The documents whose payments are assigned to due dates: customer and supplier invoices.
-constexpr int8_t kFactureAffectableClient = 23, kFactureAffectableFourn = 12;
 constexpr const char* kValeurFiltre = "Filtre";
 constexpr const char* kValeurTriParDate = "Tri par Date";
 // The restricted operation of unpointing, by side.
@@ -460,8 +462,7 @@ void CReglementsView::OnEcheances() {
     if (pos >= 0 && paiements.RePos(pos) >= 0) {
         // A payment entered on another document than an invoice is not assigned from here.
         const int8_t piece = paiements.Rec().TypePiece();
-        if (piece != 0 &&
-            piece != (m_fenetre.cote == 0 ? kFactureAffectableClient : kFactureAffectableFourn))
+        if (piece != 0 && piece != (m_fenetre.cote == 0 ? kFacture : kFactureFournisseur))
             return;
     }
     CAffectPaiementDlg dialogue(m_fenetre, pos, this);

@@ -28,16 +28,17 @@
 #include <initializer_list>
 #include <string_view>
 
+using tx::documents::kFacture;
+using tx::documents::kTicket;
+
 namespace tx::upgrade {
 
 namespace {
 
-constexpr int8_t kFactureVente = 23;
-constexpr int8_t kTicket = 24;
 constexpr uint8_t kLigneArticle = 1;
 
 bool EstVente(int8_t kind) {
-    return kind == kFactureVente || kind == kTicket;
+    return kind == kFacture || kind == kTicket;
 }
 
 // Zeroes `width` bytes at each of `offsets` in every record of table `number` whose first key
@@ -225,7 +226,7 @@ bool RebuildStatistiques(IProgressDlg* dialog) {
         !Efface(StatFamArt::kTable, {StatFamArt::kVentesNetTTCOffset}, 96) ||
         !Efface(StatArtMaster::kTable, {StatArtMaster::kVentesNetTTCOffset}, 96))
         return false;
-    if (!etape(PosteClients(kFactureVente)) || !etape(PosteClients(kTicket)))
+    if (!etape(PosteClients(kFacture)) || !etape(PosteClients(kTicket)))
         return false;
     StatsMois mois;
     return PosteLignes(mois, etape);

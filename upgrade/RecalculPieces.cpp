@@ -31,8 +31,6 @@ namespace {
 constexpr uint8_t kLigneRecalcArticle = 1;
 // The other line kind the pass repairs (a line that belongs to its document only).
 constexpr uint8_t kLigneRecalcRattachee = 4;
-constexpr int kInventaireRecalc = 9;
-constexpr int kPremiereVenteRecalc = 19;
 constexpr size_t kClePieceRecalc = 9;
 // What a document copies of its party's record, from its party block on.
 constexpr size_t kBlocTiersRecalc = 711;
@@ -89,7 +87,7 @@ bool RecalculRun::RepareLigne(EDataTable& lignes, CPiece& pieces, CArticle& arti
         return true;
     const int kind = int8_t(l.TypePiece());
     if (std::fabs(l.Quantite()) > kQuantiteMaxRecalc ||
-        (kind == kInventaireRecalc && l.CodeArticle().empty())) {
+        (kind == kInventaire && l.CodeArticle().empty())) {
         ++m_bilan.qte;
         return lignes.DeleteOne(pos);
     }
@@ -166,8 +164,8 @@ bool RecalculRun::RecreeEntete(EDataTable& lignes, CPiece& pieces) {
     }
     doc.SetDatePiece(date);
     const int kind = int8_t(l.TypePiece());
-    GDataTable tiers(kind < kPremiereVenteRecalc ? int(tx::rec::Fourn::kTable)
-                                                 : int(tx::rec::Client::kTable));
+    GDataTable tiers(IsCoteFournisseur(kind) ? int(tx::rec::Fourn::kTable)
+                                             : int(tx::rec::Client::kTable));
     tiers.SetReadLinks(false);
     const std::string code = KeyText(l.CodeTiers(), 11);
     // The party's block as it stands; without the party, its code alone.
@@ -200,7 +198,7 @@ bool RecalculRun::RepareEntete(CPiece& pieces, const unsigned char* ligne) {
     }
     // A count of a dossier of several warehouses keeps the warehouse it was made for: none.
     const bool inventaireMultiDepot =
-        doc.TypePiece() == kInventaireRecalc && ArticleSociete::Get().MultiDepot();
+        doc.TypePiece() == kInventaire && ArticleSociete::Get().MultiDepot();
     if (doc.CodeDepot().empty() && !inventaireMultiDepot) {
         doc.SetCodeDepot(DocumentContext::Get().defaultWarehouse.c_str());
         ++m_bilan.depots;

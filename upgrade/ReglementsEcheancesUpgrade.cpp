@@ -23,7 +23,8 @@ namespace tx::upgrade {
 namespace {
 
 constexpr int kPasses = 3;
-constexpr int8_t kFactureParDefaut = 23;
+// The kind a payment recorded without one is taken for.
+constexpr int8_t kFactureParDefaut = tx::documents::kFacture;
 
 struct Tables {
     CPaiement paiements;

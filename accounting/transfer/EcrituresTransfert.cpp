@@ -149,8 +149,8 @@ void EcrituresTransfert::PlacerMontant(double amount, char side, bool allowNegat
         return;
     }
     // An amount asked on the party's side of an invoice reduces that column.
-    const bool reduces =
-        (side == 'D' && EstVente(pieceKind)) || (side == 'C' && pieceKind == kFactureAchat);
+    const bool reduces = (side == 'D' && IsVenteFacturee(pieceKind)) ||
+                         (side == 'C' && pieceKind == kFactureFournisseur);
     set(debit, reduces ? own - amount : own + amount);
 }
 

@@ -75,7 +75,7 @@ void TransfertPaiement::EcrituresAcompte(const CPaiement& payments, double monta
                                          const Chaine& devise) {
     const tx::rec::Paiement p = payments.Rec();
     sPieceKey facture;
-    facture.type = int8_t(kFactureVente);
+    facture.type = int8_t(kFacture);
     facture.SetPrefixe(p.PrefixeAcompte());
     facture.numero = p.NumeroAcompte();
     Chaine nom;
@@ -98,7 +98,7 @@ void TransfertPaiement::EcrituresAcompte(const CPaiement& payments, double monta
         e.SetTauxDevise(Taux(payments));
         e.SetDebit(0);
         e.SetCredit(0);
-        m_ecritures.PlacerMontant(amount, side, true, false, true, kFactureVente);
+        m_ecritures.PlacerMontant(amount, side, true, false, true, kFacture);
         m_ecritures.Ecrire();
     };
     ecrire(compteClient, nom, montant, 'D', true);
@@ -151,7 +151,7 @@ void TransfertPaiement::EcrireReglements(const CPaiement& payments) {
          pos = liens.GetNext()) {
         const tx::rec::EchLink l = liens.Rec();
         unsigned char cle[21];
-        liens.CleEcheance(uint8_t(l.TypeTiers() != 0 ? kFactureAchat : kFactureVente), cle);
+        liens.CleEcheance(uint8_t(l.TypeTiers() != 0 ? kFactureFournisseur : kFacture), cle);
         // A link whose due date is gone settles nothing that can be recorded.
         if (echeances.GetEqual(0, cle, sizeof cle) < 0)
             continue;
@@ -206,7 +206,7 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
                                    : m_societe.LibelleReglement(!client, ReferencePiece(document),
                                                                 nom.c_str(), p.Texte(), true);
     const Chaine libelleTiers = construit.IsEmpty() ? libelle : construit;
-    const int kind = client ? kFactureVente : kFactureAchat;
+    const int kind = client ? kFacture : kFactureFournisseur;
     m_ecritures.DebutDocument();
     // A customer's down payment that made its invoice owes the VAT of that invoice.
     if (client && p.Acompte() != 0)

@@ -161,9 +161,9 @@ bool TransfertRun::TransfererPieces(const ParamTransfert& param, bool marquer) {
     // otherwise take a transaction of its own.
     TableTransaction pass(m_ecritures);
     if (param.ventes)
-        TransfererCote(kFactureVente, param, marquer, m_ventesExclues, valider.pieces);
+        TransfererCote(kFacture, param, marquer, m_ventesExclues, valider.pieces);
     if (param.achats)
-        TransfererCote(kFactureAchat, param, marquer, m_achatsExclus, valider.pieces);
+        TransfererCote(kFactureFournisseur, param, marquer, m_achatsExclus, valider.pieces);
     if (param.paiementsClients)
         TransfererPaiements(kCoteClient, param, marquer, m_paiementsClientsExclus,
                             valider.paiements);

@@ -11,12 +11,11 @@
 #include <cstring>
 #include <set>
 
+using tx::documents::kTransfert;
+
 namespace tx::entry {
 
-namespace {
-constexpr uint8_t kTransfert = 27;
-
-} // namespace
+namespace {} // namespace
 
 TransfertDepots::TransfertDepots() {
     CPiece pieces;

@@ -20,6 +20,9 @@
 
 #include <algorithm>
 
+using tx::documents::kBonLivraison;
+using tx::documents::kCommandeClient;
+
 using tx::documents::kDevis;
 using tx::documents::kFacture;
 
@@ -41,13 +44,13 @@ bool IsQuoteToInvoice(int kind) {
 
 int DefaultPrinter(int kind) {
     switch (kind) {
-    case 20:
+    case kDevis:
         return tx::report::kPrinterDevis;
-    case 21:
+    case kCommandeClient:
         return tx::report::kPrinterCommande;
-    case 22:
+    case kBonLivraison:
         return tx::report::kPrinterBL;
-    case 23:
+    case kFacture:
         return tx::report::kPrinterFacture;
     default:
         return tx::report::kPrinterDefault;

@@ -16,35 +16,35 @@ namespace {
 
 const char* KindWord(int kind) {
     switch (kind) {
-    case 9:
+    case kInventaire:
         return "Inventaires";
-    case 10:
+    case kCommandeFournisseur:
         return "Commande ";
-    case 11:
+    case kReception:
         return "Bons de r\xE9"
                "ception ";
-    case 12:
+    case kFactureFournisseur:
         return "Facture ";
-    case 13:
+    case kEntreeStock:
         return "Entr\xE9"
                "es";
-    case 19:
+    case kFactureAcompte:
         return "Facture d'acompte";
-    case 20:
+    case kDevis:
         return "Devis ";
-    case 21:
+    case kCommandeClient:
         return "Commande ";
-    case 22:
+    case kBonLivraison:
         return "BL ";
-    case 23:
+    case kFacture:
         return "Facture ";
-    case 24:
+    case kTicket:
         return "Ticket de caisse";
-    case 25:
+    case kSortieStock:
         return "Sorties";
-    case 26:
+    case kOrdreFabrication:
         return "Ordres de fabrication";
-    case 27:
+    case kTransfert:
         return "Transferts";
     default:
         return "Facture ";

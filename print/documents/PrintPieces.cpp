@@ -61,13 +61,13 @@ FaxMailDialog& TheFaxMailDialog() {
 
 int PrinterOfKind(int kind, int current) {
     switch (kind) {
-    case 20:
+    case kDevis:
         return tx::report::kPrinterDevis;
-    case 21:
+    case kCommandeClient:
         return tx::report::kPrinterCommande;
-    case 22:
+    case kBonLivraison:
         return tx::report::kPrinterBL;
-    case 23:
+    case kFacture:
         return tx::report::kPrinterFacture;
     default:
         return current;

@@ -1,6 +1,5 @@
 // Customer-relations history.
 #include "tables/parties/CHistAction.h"
-#include "dossier/PieceKinds.h"
 #include "tables/company/TitrePiece.h"
 
 #include "core/ChainePath.h"
@@ -11,6 +10,7 @@
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
 #include "platform/engine/PgLocation.h"
@@ -29,6 +29,8 @@
 #include <limits>
 #include <string>
 
+using tx::documents::IsVente;
+
 using tx::documents::NommePiece;
 
 using tx::rec::HistAction;
@@ -39,7 +41,6 @@ namespace {
 
 constexpr double kOrdreMax = std::numeric_limits<double>::max();
 constexpr int kPremierNumero = 2;
-constexpr int kVentes = 20; // sales documents are kinds 20 and above
 // Where the document and line records keep what the history copies.
 constexpr uint32_t kPieceContact = 1836, kPieceNumContact = 2296, kPieceCode = 2768,
                    kPieceObjet = 2775, kLigneCode = 671, kLigneObjet = 678, kAffaireCodeWidth = 7;
@@ -205,7 +206,7 @@ int32_t CHistAction::FindLigne(int32_t lineNumber, double lineOrder) {
 int32_t CHistAction::MajHistoVente(const unsigned char* document, std::string_view code,
                                    std::string_view objet, int32_t lineNumber, double lineOrder) {
     const tx::rec::Piece piece(const_cast<unsigned char*>(document));
-    if (piece.TypePiece() < kVentes)
+    if (!IsVente(piece.TypePiece()))
         return -1;
     const std::string_view client = piece.CodeTiers();
     RangePiece(document);
@@ -260,7 +261,7 @@ int32_t CHistAction::MajHistoPiece(const unsigned char* document) {
 
 int32_t CHistAction::DeleteHistoPiece(const unsigned char* document) {
     const tx::rec::Piece piece(const_cast<unsigned char*>(document));
-    if (piece.TypePiece() < kVentes || !ClientHistorise(piece.CodeTiers()))
+    if (!IsVente(piece.TypePiece()) || !ClientHistorise(piece.CodeTiers()))
         return 0;
     RangePiece(document);
     const bool ok = DeleteLoop();
@@ -270,7 +271,7 @@ int32_t CHistAction::DeleteHistoPiece(const unsigned char* document) {
 
 int32_t CHistAction::DeleteVentesPiece(const unsigned char* document) {
     const tx::rec::Piece piece(const_cast<unsigned char*>(document));
-    if (piece.TypePiece() < kVentes || !ClientHistorise(piece.CodeTiers()))
+    if (!IsVente(piece.TypePiece()) || !ClientHistorise(piece.CodeTiers()))
         return 0;
     EDeleteGuard bracket(this);
     RangePiece(document);
@@ -283,7 +284,7 @@ int32_t CHistAction::DeleteVentesPiece(const unsigned char* document) {
 
 int32_t CHistAction::DeleteHistoLigne(const unsigned char* line) {
     const tx::rec::Ligne ligne(const_cast<unsigned char*>(line));
-    if (ligne.TypePiece() < kVentes || !ClientHistorise(ligne.CodeTiers()))
+    if (!IsVente(ligne.TypePiece()) || !ClientHistorise(ligne.CodeTiers()))
         return 0;
     RangePiece(line);
     const int32_t found = FindLigne(ligne.NumLigne(), ligne.Ordre());

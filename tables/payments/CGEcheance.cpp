@@ -7,6 +7,7 @@
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/StatEch.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
 #include "tables/base/ArrondiMontant.h"
@@ -20,14 +21,16 @@
 #include <climits>
 #include <cstring>
 
+using tx::documents::kFacture;
+using tx::documents::kFactureFournisseur;
+using tx::documents::kTicket;
+
 using tx::montants::Arrondi;
 using tx::montants::Decimales;
 using tx::rec::GEcheance;
 using tx::rec::Piece;
 
 namespace {
-
-constexpr int kFacture = 23, kFactureFournisseur = 12, kTicket = 24;
 
 // The document's total due: net to pay plus the payments received.
 double TotalDu(const Piece& piece) {

@@ -6,17 +6,20 @@
 #include "dictionary/rec/LiensPieces.h"
 #include "dictionary/rec/Piece.h"
 #include "dossier/EEventLog.h"
+#include "dossier/PieceKinds.h"
 #include "resources/StringIds.h"
 #include "tables/company/CSociete.h"
 
 #include <cstring>
 #include <optional>
 
+using tx::documents::kBonLivraison;
+using tx::documents::kCommandeClient;
+using tx::documents::kFacture;
+
 using tx::rec::Piece;
 
 namespace {
-
-constexpr int8_t kCommandeDAcompte = 21, kBonLivraisonDAcompte = 22, kFactureDAcompte = 23;
 
 // A document as messages name it: its prefix, a blank, its number.
 Chaine Libelle(std::string_view prefixe, int32_t numero) {
@@ -79,9 +82,8 @@ bool CPaiement::SupprimeFactureAcompte(GDataTable& pieces, const sPieceKey& fact
     const tx::rec::Paiement r = Rec();
     const int8_t kindPaiement = r.TypePiece();
     const std::vector<sPieceKey> commandes =
-        kindPaiement == kBonLivraisonDAcompte || kindPaiement == kFactureDAcompte
-            ? Suites(facture, kCommandeDAcompte)
-            : std::vector<sPieceKey>();
+        kindPaiement == kBonLivraison || kindPaiement == kFacture ? Suites(facture, kCommandeClient)
+                                                                  : std::vector<sPieceKey>();
     if (!factures->SupprimePiece(facture))
         return false;
     CSociete societe;
@@ -101,11 +103,11 @@ bool CPaiement::SupprimeFactureAcompte(GDataTable& pieces, const sPieceKey& fact
         const double avant = Piece(pieces.GetBuffer()).AcomptesFactures();
         if (!Corrige(pieces, -montant, *factures))
             return false;
-        if (kindPaiement != kFactureDAcompte)
+        if (kindPaiement != kFacture)
             continue;
         // An invoice's deposit was carried by the delivery notes of the order: the order keeps
         // its amount and the first delivery note that carries one is lowered instead.
-        const std::vector<sPieceKey> livraisons = Suites(commande, kBonLivraisonDAcompte);
+        const std::vector<sPieceKey> livraisons = Suites(commande, kBonLivraison);
         if (livraisons.empty())
             continue;
         if (pieces.GetEqual(0, &commande, sizeof commande) < 0 ||

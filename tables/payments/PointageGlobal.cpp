@@ -10,6 +10,9 @@
 
 #include <cstring>
 
+using tx::documents::kFacture;
+using tx::documents::kFactureFournisseur;
+
 using tx::documents::NommePiece;
 
 using tx::montants::Exact;
@@ -21,7 +24,6 @@ namespace {
 constexpr int kCleEcheancesDePiece = 0, kCleEcheancesDuTiers = 1, kCleEcheancesPointees = 3,
               kCleEcheancesMontant = 4;
 constexpr int kClePaiementsParDate = 8;
-constexpr uint8_t kFactureClient = 23, kFactureFournisseurPointee = 12;
 
 void Depointe(GEcheance e) {
     e.SetRegle(0);
@@ -184,7 +186,7 @@ bool PointageGlobal::DepointerPaiement(int32_t pos) {
                     return false;
             }
         }
-        const uint8_t type = m_fenetre.cote == 0 ? kFactureClient : kFactureFournisseurPointee;
+        const uint8_t type = m_fenetre.cote == 0 ? kFacture : kFactureFournisseur;
         for (int32_t lien : liens) {
             if (m_liens.RePos(lien) < 0)
                 continue;

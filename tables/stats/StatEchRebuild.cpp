@@ -7,6 +7,7 @@
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/StatEch.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
 #include "tables/base/Transaction.h"
@@ -14,14 +15,14 @@
 #include "tables/reference/CDevises.h"
 #include "tables/stats/CStatCli.h"
 
+using tx::documents::kFacture;
+
 namespace tx::stats {
 
 using tx::core::ResourceText;
 namespace ids = tx::res::ids;
 
 namespace {
-
-constexpr signed char kFactureStatEch = 23;
 
 // Converts amounts of other currencies into the dossier's at one date's rates.
 class StatEchConversion {
@@ -113,7 +114,7 @@ bool RebuildStatEch(IProgressDlg* progress, bool rangeSet) {
     EDate today;
     today.Today();
     CGEcheance dues;
-    const unsigned char kind = kFactureStatEch;
+    const unsigned char kind = kFacture;
     dues.SetKeyRange(0, &kind, 1, nullptr, 0);
     GDataTable invoices{int(tx::rec::Piece::kTable)};
     invoices.SetKeyRange(0, &kind, 1, &kind, 1);

@@ -91,6 +91,23 @@ TEST(NamingRulesTest, PlacesAgainstTheRules) {
          "a/A.cpp:1: HasRight(173) names a right by its number: give the number a name\n"
          "a/A.cpp:2: PostCommand(20213) names a command by its number: give the number a name"},
         {"a/A.cpp", "if (HasRight(kDroitTableauDeBord))\n    PostCommand(command);\n", ""},
+        // A document kind compared with or set to a number, or a case label of a switch on one.
+        {"a/A.cpp", "if (ligne.TypePiece() == 27)\n",
+         "a/A.cpp:1: a document kind compared with 27: use the kinds' names and predicates "
+         "(dossier/PieceKinds.h)"},
+        {"a/A.cpp", "return kind >= 19 && 24 != m.kind;\n",
+         "a/A.cpp:1: a document kind compared with 19: use the kinds' names and predicates "
+         "(dossier/PieceKinds.h)\n"
+         "a/A.cpp:1: a document kind compared with 24: use the kinds' names and predicates "
+         "(dossier/PieceKinds.h)"},
+        {"a/A.cpp",
+         "switch (ligne.TypePiece()) {\ncase kFacture:\n    break;\ncase 24:\n}\ncase 3:\n",
+         "a/A.cpp:4: a document kind compared with 24 (a case label): use the kinds' names and "
+         "predicates (dossier/PieceKinds.h)"},
+        {"a/A.cpp", "due.SetTypePiece(23);\n",
+         "a/A.cpp:1: a document kind set to 23: use the kinds' names and predicates "
+         "(dossier/PieceKinds.h)"},
+        {"a/A.cpp", "if (IsVente(kind) && kind != kTicket && promoKind == 2 && typeKit < 3)\n", ""},
     };
     for (const Case& c : cases) {
         std::string messages;

@@ -272,6 +272,51 @@ void CheckRightsAndCommands(const std::string& path, const std::vector<std::stri
     }
 }
 
+// A document kind compared with or set to a bare number ("TypePiece() == 23", "kind >= 19",
+// "case 24:" of a switch on a kind, "SetTypePiece(23)"): the kinds have names and predicates of
+// their own.
+void CheckKinds(const std::string& path, const std::vector<std::string>& code,
+                std::vector<Violation>& found) {
+    static const std::regex compared(
+        R"((?:TypePiece\(\)|\bkind)\s*(?:==|!=|>=|<=|>|<)\s*(\d{1,2})\b|\b(\d{1,2})\s*(?:==|!=|>=|<=|>|<)\s*(?:\w+\.)*(?:TypePiece\(\)|kind\b)|\bSetTypePiece\s*\(\s*(\d{1,2})\s*\))");
+    static const std::regex kindSwitch(
+        R"(\bswitch\s*\((?:[^()]|\([^()]*\))*(?:TypePiece\(\)|\bkind\b)[^)]*\)\s*\{?)");
+    static const std::regex label(R"(\bcase\s+(\d{1,2})\s*:)");
+    const std::string advice = ": use the kinds' names and predicates (dossier/PieceKinds.h)";
+    for (size_t i = 0; i < code.size(); ++i) {
+        const std::string& line = code[i];
+        if (line.find("kind") == std::string::npos && line.find("TypePiece") == std::string::npos)
+            continue;
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), compared);
+             it != std::sregex_iterator(); ++it)
+            found.push_back({path, int(i + 1),
+                             (*it)[3].matched
+                                 ? "a document kind set to " + (*it)[3].str() + advice
+                                 : "a document kind compared with " +
+                                       ((*it)[1].matched ? (*it)[1].str() : (*it)[2].str()) +
+                                       advice});
+        std::smatch m;
+        if (line.find("switch") == std::string::npos || !std::regex_search(line, m, kindSwitch))
+            continue;
+        // The switch's body, up to the brace that closes it.
+        int depth = 0;
+        bool opened = false;
+        for (size_t at = i; at < code.size() && !(opened && depth == 0); ++at) {
+            const size_t from = at == i ? size_t(m.position(0)) : 0;
+            for (size_t c = from; c < code[at].size(); ++c)
+                if (code[at][c] == '{')
+                    ++depth, opened = true;
+                else if (code[at][c] == '}')
+                    --depth;
+            std::smatch l;
+            if (at != i && std::regex_search(code[at], l, label))
+                found.push_back(
+                    {path, int(at + 1),
+                     "a document kind compared with " + l[1].str() + " (a case label)" + advice});
+        }
+    }
+}
+
 } // namespace
 
 bool ParseNamingRules(const std::string& text, NamingRules& rules, std::string& error) {
@@ -343,6 +388,7 @@ std::vector<Violation> CheckFile(const NamingRules& rules,
     CheckEnumerations(rules, tables, path, code, covered, found);
     CheckLiterals(rules, tables, path, code, covered, found);
     CheckRightsAndCommands(path, code, found);
+    CheckKinds(path, code, found);
     std::stable_sort(found.begin(), found.end(),
                      [](const Violation& a, const Violation& b) { return a.line < b.line; });
     return found;

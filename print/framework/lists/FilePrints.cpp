@@ -14,6 +14,7 @@
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Piece.h"
 #include "dossier/DossierApp.h"
+#include "dossier/PieceKinds.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/framework/NothingToPrint.h"
 #include "print/framework/PrintDlg.h"
@@ -48,6 +49,8 @@
 #include <optional>
 #include <set>
 #include <string>
+
+using tx::documents::kFacture;
 
 namespace tx::print {
 
@@ -123,7 +126,6 @@ struct FileReport {
     } owner = {-1, 0, 0};
 };
 
-constexpr int8_t kCustomerInvoice = 23;
 // The owner kinds of the memos and pictures.
 constexpr int32_t kCustomerOwner = 0, kSupplierOwner = 1, kItemOwner = 4;
 constexpr int kInvoicesByCustomer = 2;
@@ -281,7 +283,7 @@ Prefix InvoiceKey(const unsigned char* customer, const sDate& date) {
     const tx::rec::Client party(const_cast<unsigned char*>(customer));
     std::vector<unsigned char> buffer(Piece::kBufferLength);
     Piece invoice(buffer.data());
-    invoice.SetTypePiece(kCustomerInvoice);
+    invoice.SetTypePiece(kFacture);
     invoice.SetCodeTiers(TexteChampZ(party.sCliCode()));
     // A customer of no currency of its own is invoiced in the dossier's.
     const std::string_view currency = TexteChampZ(party.CodeDevise());
