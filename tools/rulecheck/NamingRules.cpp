@@ -272,9 +272,9 @@ void CheckRightsAndCommands(const std::string& path, const std::vector<std::stri
     }
 }
 
-// A document kind compared with or set to a bare number ("TypePiece() == 23", "kind >= 19",
-// "case 24:" of a switch on a kind, "SetTypePiece(23)"): the kinds have names and predicates of
-// their own.
+// A document kind compared with or set to a bare number (a TypePiece() equal to 23, a kind from
+// 19 on, "case 24:" of a switch on a kind, "SetTypePiece(23)"): the kinds have names and
+// predicates of their own.
 void CheckKinds(const std::string& path, const std::vector<std::string>& code,
                 std::vector<Violation>& found) {
     static const std::regex compared(
