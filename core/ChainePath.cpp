@@ -69,6 +69,14 @@ Chaine CombinePath(const Chaine& dir, const Chaine& name) {
     return result.AppendPath(name);
 }
 
+Chaine CombinePathLike(const Chaine& dir, const Chaine& name) {
+    const bool slashes = dir.FindChar('/') >= 0 && dir.FindChar('\\') < 0;
+    if (!slashes || dir.IsEmpty() || name.IsEmpty() ||
+        IsSeparator(dir.GetAt(dir.GetLength() - 1)) || IsSeparator(name.GetAt(0)))
+        return CombinePath(dir, name);
+    return dir + "/" + name;
+}
+
 Chaine ConcatPath(const Chaine& dir, const char* name) {
     return CombinePath(dir, Chaine(name));
 }

@@ -8,6 +8,9 @@
 // dir and name joined with exactly one separator (see Chaine::AppendPath).
 Chaine CombinePath(const Chaine& dir, const Chaine& name);
 Chaine ConcatPath(const Chaine& dir, const char* name);
+// The same, with the separator dir already uses: '/' for a path the system handed out (one
+// holding '/' and no '\'), '\' otherwise.
+Chaine CombinePathLike(const Chaine& dir, const Chaine& name);
 
 // The program file, its folder and the temporary folder (with its trailing '\'), each worked
 // out once and kept for the life of the process.

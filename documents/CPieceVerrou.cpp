@@ -4,6 +4,7 @@
 #include "tables/company/TitrePiece.h"
 
 #include "core/AppServices.h"
+#include "core/FileError.h"
 #include "core/ResourceText.h"
 #include "documents/DocumentContext.h"
 #include "documents/MarkerFile.h"
@@ -100,12 +101,22 @@ bool CPiece::CheckOperationsDistantes(CWnd* parent, int own) {
     const DocumentContext& context = DocumentContext::Get();
     const int kind = int8_t(GetBuffer()[0]);
     // Each probe: a held marker refuses with its message (formatted with a kind name when the
-    // message has one).
+    // message has one); a marker whose file cannot be opened refuses too, as nobody can tell
+    // whether the operation runs, but says what is wrong with the file.
     const auto held = [&](uint32_t marker, uint32_t content, const Chaine& kindName) {
-        if (int(marker) == own || MarkerFile::IsFree(context.dossierFolder, ResourceText(marker)))
+        if (int(marker) == own)
+            return false;
+        const Chaine name = ResourceText(marker);
+        const MarkerFile::Probe probe = MarkerFile::Test(context.dossierFolder, name);
+        if (probe.free)
             return false;
         Chaine why;
-        why.FormatRes(content, kindName.c_str());
+        if (probe.fault != 0)
+            why.FormatRes(ids::kMarqueIllisible,
+                          MarkerFile::PathOf(context.dossierFolder, name).c_str(),
+                          tx::core::FileErrorCause(probe.fault).c_str());
+        else
+            why.FormatRes(content, kindName.c_str());
         ShowRefusal(parent, why);
         Unlock();
         return true;

@@ -1,8 +1,12 @@
 // Lock names by document kind, and the open dossier's locks.
 #include "documents/DossierLock.h"
 
+#include "core/AppServices.h"
+#include "core/FileError.h"
+#include "core/ResourceText.h"
 #include "documents/DocumentContext.h"
 #include "dossier/PieceKinds.h"
+#include "resources/StringIds.h"
 
 #include <cstdio>
 
@@ -31,6 +35,7 @@ constexpr LockKindName kLockKindNames[] = {
 };
 
 void (*g_messagePump)() = nullptr;
+bool g_lockFileFailed = false;
 
 } // namespace
 
@@ -53,9 +58,23 @@ Chaine LockFileName(int kind, uint32_t stringId) {
 
 std::unique_ptr<MarkerFile> HoldLockFile(const Chaine& folder, int kind, uint32_t stringId) {
     auto lock = std::make_unique<MarkerFile>();
-    if (!lock->Hold(folder, LockFileName(kind, stringId)))
-        return nullptr;
-    return lock;
+    const Chaine name = LockFileName(kind, stringId);
+    g_lockFileFailed = false;
+    if (lock->Hold(folder, name))
+        return lock;
+    if (lock->Fault() != 0) {
+        g_lockFileFailed = true;
+        Chaine why;
+        why.FormatRes(tx::res::ids::kMarqueIllisible, MarkerFile::PathOf(folder, name).c_str(),
+                      tx::core::FileErrorCause(lock->Fault()).c_str());
+        const Chaine title = tx::core::ResourceText(tx::res::ids::kOperationImpossible);
+        TaskMessageBox(nullptr, title, kTaskOk, &why, TaskIcon::Error, 0);
+    }
+    return nullptr;
+}
+
+bool LockFileFailed() {
+    return g_lockFileFailed;
 }
 
 CLockDossier::CLockDossier(uint8_t kind, uint32_t nameId) {

@@ -13,9 +13,11 @@
 // operations' names), empty when that is 0 too.
 Chaine LockFileName(int kind, uint32_t stringId);
 
-// Holds the lock of `kind` / `stringId` in `folder`; null when it is held elsewhere or the file
-// cannot be created.
+// Holds the lock of `kind` / `stringId` in `folder`; null when it is held elsewhere or its file
+// cannot be opened. In the second case the user has been told what is wrong with the file, and
+// LockFileFailed() says so until the next call: the caller's "running elsewhere" must not follow.
 std::unique_ptr<MarkerFile> HoldLockFile(const Chaine& folder, int kind, uint32_t stringId);
+bool LockFileFailed();
 
 // Holds the open dossier's lock of `kind` / `nameId` from construction to destruction; with
 // both 0 nothing is taken. Work that needs the lock goes on only when it is held.

@@ -232,8 +232,15 @@ bool GenereEcheancesReglements(CPiece& piece, bool lier, bool garderImpayees) {
 }
 
 bool TiersExiste(const CPiece& piece) {
+    return LitEtatTiers(piece) == EtatTiers::Present;
+}
+
+EtatTiers LitEtatTiers(const CPiece& piece) {
     const Piece p = piece.Rec();
-    return LitTiers(p, *TableTiers(p));
+    const std::unique_ptr<GDataTable> tiers = TableTiers(p);
+    if (LitTiers(p, *tiers))
+        return EtatTiers::Present;
+    return tiers->IsConnectionLost() ? EtatTiers::Injoignable : EtatTiers::Inconnu;
 }
 
 } // namespace tx::documents

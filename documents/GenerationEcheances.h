@@ -44,6 +44,10 @@ bool RegenereEcheancesFacture(CPiece& piece);
 bool EcritProtege(CPiece& piece, const std::function<bool()>& ecrit);
 // Whether the document's customer (or supplier) exists: without one no due date is generated.
 bool TiersExiste(const CPiece& piece);
+// Why a document's party can or cannot be used: it is read, there is none of its code, or the
+// server that holds the parties cannot be reached (a lost connection, not a wrong code).
+enum class EtatTiers { Present, Inconnu, Injoignable };
+EtatTiers LitEtatTiers(const CPiece& piece);
 // Loads the document's payment condition from its method code, else from its party's own
 // condition or method; without `force` a condition already there stays. False when it could
 // not be loaded (no party, or a party that does not exist).

@@ -20,7 +20,9 @@ void EcritMontantEnLettres(CPiece& pieces, bool enDevisesDossier, std::string_vi
     std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
     if (currencies.GetEqualKey(key, 0, sizeof key) < 0)
         return;
-    const Chaine words = currencies.MontantEnLettres(rec.NetAPayer(), 2, false);
+    // As a cheque writes it: the cents only when there are some ("cent euros", not "cent euros
+    // et zéro centime").
+    const Chaine words = currencies.MontantEnLettres(rec.NetAPayer(), 2, true);
     rec.SetMontantEnLettres(words.Left(tx::rec::Piece::kMontantEnLettresWidth - 1).c_str());
 }
 

@@ -150,10 +150,11 @@ bool CollectServerDatabases(const std::string& server, const std::string& data,
 bool CollectDossierFiles(const CFolder& folder, const std::string& server, const fs::path& work,
                          std::vector<ArchiveEntry>& entries, ArchiveFault& fault,
                          std::string& faultFile) {
-    const fs::path dossierFile = folder.GetIniPath().c_str();
+    const fs::path dossierFile = tx::core::NativePath(folder.GetIniPath());
     entries.push_back({dossierFile.filename().string(), dossierFile});
     const fs::path directory = dossierFile.parent_path();
-    const std::string current = fs::path(folder.GetDataPath(-1).c_str()).filename().string();
+    const std::string current =
+        fs::path(tx::core::NativePath(folder.GetDataPath(-1))).filename().string();
     if (!server.empty() &&
         !CollectServerDatabases(server, current, work, entries, fault, faultFile))
         return false;
@@ -344,7 +345,7 @@ bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, Arch
         fault = ArchiveFault::Server;
         return false;
     }
-    const fs::path target = archive.c_str();
+    const fs::path target = tx::core::NativePath(archive);
     const fs::path partial = target.string() + ".part-" + UniqueSuffix();
     // The copies of the databases go into a folder of the user's own, which no other user of
     // the workstation can read nor make beforehand.
@@ -410,9 +411,10 @@ bool DossierRestore::Fail(ArchiveFault fault) {
 
 bool DossierRestore::Prepare(const Chaine& archive, const Chaine& target) {
     m_fault = ArchiveFault::None;
-    const fs::path archivePath = archive.c_str();
-    const fs::path directory =
-        target.IsEmpty() ? archivePath.parent_path() : fs::path(target.c_str()).parent_path();
+    const fs::path archivePath = tx::core::NativePath(archive);
+    const fs::path directory = target.IsEmpty()
+                                   ? archivePath.parent_path()
+                                   : fs::path(tx::core::NativePath(target)).parent_path();
     m_staging = directory / (kRestoreStagingPrefix + UniqueSuffix());
     m_target = target;
     // Closed to the other users while the archive's files are unpacked into it.
@@ -423,7 +425,8 @@ bool DossierRestore::Prepare(const Chaine& archive, const Chaine& target) {
 
 bool DossierRestore::Unpack(const Chaine& archive) {
     int zipError = 0;
-    OpenArchive read(zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &zipError));
+    OpenArchive read(
+        zip_open(tx::core::NativePath(archive).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &zipError));
     if (!read)
         return Fail(zipError == ZIP_ER_NOZIP ? ArchiveFault::NotBackup : ArchiveFault::Damaged);
     ArchiveContents contents;
@@ -442,7 +445,7 @@ bool DossierRestore::Unpack(const Chaine& archive) {
         }
     const fs::path directory = m_staging.parent_path();
     if (m_target.IsEmpty())
-        m_target = Chaine((directory / contents.dossierFile).c_str());
+        m_target = tx::core::NativeToProgramPath((directory / contents.dossierFile).string());
     std::set<std::string> restored{contents.dossierFile};
     for (const auto& [name, size] : contents.files)
         restored.insert(fs::path(name).begin()->string());
@@ -458,7 +461,8 @@ bool DossierRestore::CheckUnpacked() {
         if (fs::is_regular_file(m_staging / name))
             dossierFile = name;
     CFolder unpacked;
-    if (dossierFile.empty() || !unpacked.OpenAndCheck(Chaine((m_staging / dossierFile).c_str())))
+    if (dossierFile.empty() ||
+        !unpacked.OpenAndCheck(tx::core::NativeToProgramPath((m_staging / dossierFile).string())))
         return Fail(ArchiveFault::NotBackup);
     m_server = unpacked.GetDatabaseServer().c_str();
     if (!m_server.empty()) {
@@ -482,7 +486,7 @@ bool DossierRestore::CheckUnpacked() {
             return Fail(ArchiveFault::Database);
     }
     // The unpacked dossier file takes the target's name.
-    const std::string targetName = fs::path(m_target.c_str()).filename().string();
+    const std::string targetName = fs::path(tx::core::NativePath(m_target)).filename().string();
     if (dossierFile != targetName) {
         if (!MoveEntry(m_staging / dossierFile, m_staging / targetName))
             return Fail(ArchiveFault::Write);
@@ -503,8 +507,9 @@ bool DossierRestore::Replace() {
         }
     }
     std::error_code error;
-    if (fs::exists(m_target.c_str(), error))
-        m_replaced.push_back(fs::path(m_target.c_str()).filename().string());
+    const fs::path target = tx::core::NativePath(m_target);
+    if (fs::exists(target, error))
+        m_replaced.push_back(target.filename().string());
     // A restored name already beside, and not part of the dossier it replaces, is another's.
     for (const std::string& name : m_restored)
         if (fs::exists(directory / name, error) &&

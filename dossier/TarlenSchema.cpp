@@ -1,6 +1,7 @@
 // Placement of the dossier's special table files.
 #include "dossier/TarlenSchema.h"
 
+#include "core/Cp1252.h"
 #include "core/NativePath.h"
 #include "core/ProcessTempFolder.h"
 #include "dictionary/rec/Adresses.h"
@@ -82,7 +83,7 @@ TarlenSchema::~TarlenSchema() {
         return;
     // Only this process's own folder goes; other programs may be working in theirs.
     const Chaine station = StationTempFolder(*this, -1);
-    tx::core::RemoveProcessTempFolder(station.c_str());
+    tx::core::RemoveProcessTempFolder(tx::core::NativePath(station));
     // The folder goes only when no other process has one there.
     std::error_code ec;
     std::filesystem::remove(tx::core::NativePath(station), ec);
@@ -98,7 +99,9 @@ Chaine TarlenSchema::GetTempFolder(int placement) {
     if (!AppContext::Get().modeClientServeur || IsServer(PlacementFolder(*this, placement)))
         return ESchema::GetTempFolder(placement);
     const Chaine station = StationTempFolder(*this, placement);
-    return Chaine(tx::core::ProcessTempFolder(station.c_str()).c_str());
+    return Chaine(
+        tx::core::Utf8ToCp1252Lossy(tx::core::ProcessTempFolder(tx::core::NativePath(station)))
+            .c_str());
 }
 
 Chaine TarlenSchema::PlaceTableFile(const DRubricTable& table, const Chaine& requestedName,

@@ -217,8 +217,10 @@ bool CFactureDoc::SaveChecks() {
     m_quoteValidity = false;
     if (!CheckFichesOuvertes())
         return false;
-    if (!TiersExiste(*m_copie)) {
-        if (IsVente())
+    if (const EtatTiers tiers = LitEtatTiers(*m_copie); tiers != EtatTiers::Present) {
+        if (tiers == EtatTiers::Injoignable)
+            Say(ids::kServerConnectionLost, TaskIcon::Error);
+        else if (IsVente())
             Say(ids::kVerifiezCodeClient, TaskIcon::Error);
         else
             Say(ids::kVerifiezCodeFournisseur, TaskIcon::Information);

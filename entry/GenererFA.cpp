@@ -1,6 +1,6 @@
 #include "entry/GenererFA.h"
 
-#include "core/Rounding.h"
+#include "core/Loc.h"
 #include "dictionary/rec/Paiement.h"
 #include "platform/ui/DataExchange.h"
 #include "tables/base/ArrondiMontant.h"
@@ -35,10 +35,11 @@ BOOL CGenererFA::OnInitDialog() {
         std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
         const std::string libelle =
             modes.GetEqual(0, key, sizeof key) >= 0 ? std::string(modes.Rec().Libelle()) : "";
-        double montant = paiement.Montant();
+        // The amount as the user reads amounts everywhere: "100,00", not "100.00".
+        const Chaine montant =
+            ELoc::Instance().Language().FormatAmount(paiement.Montant(), tx::montants::Decimales());
         const Chaine texte =
-            Chaine().Format("%s %s : %s", code.c_str(), libelle.c_str(),
-                            FormatDecimal(montant, tx::montants::Decimales(), false).c_str());
+            Chaine().Format("%s %s : %s", code.c_str(), libelle.c_str(), montant.c_str());
         m_liste.SetCheck(m_liste.AddString(texte.c_str()), 1);
     }
     return TRUE;

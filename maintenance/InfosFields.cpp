@@ -92,7 +92,8 @@ InfosFields IdentificationFields() {
     return {{Ids::kActivites, infos::kActivites},
             {Ids::kNaf, infos::kNaf},
             {Ids::kSiret, infos::kSiret},
-            {Ids::kStatut, infos::kStatut}};
+            {Ids::kStatut, infos::kStatut},
+            {Ids::kVilleRcs, infos::kVilleRcs}};
 }
 
 InfosFields AdresseFields() {

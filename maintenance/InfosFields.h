@@ -60,6 +60,7 @@ struct IdentificationIds {
         kSiren = 26818,
         kNumeroTva = 26810,
         kNumeroTvaLibelle = 28187,
+        kVilleRcs = 26814,
     };
     static constexpr TvaIntraControls kTvaIntra{kCapital, kCle, kSiren};
 };

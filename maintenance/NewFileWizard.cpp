@@ -2,6 +2,7 @@
 #include "maintenance/NewFileWizard.h"
 
 #include "core/AppServices.h"
+#include "core/ChainePath.h"
 #include "core/ResourceText.h"
 #include "maintenance/InfosFields.h"
 #include "platform/ui/DataExchange.h"
@@ -89,7 +90,7 @@ Chaine CNewFileSocPage::NomRepertoire(const Chaine& base, const Chaine& name) {
 Chaine CNewFileSocPage::Chemin(const Chaine& base, const Chaine& folder) {
     if (folder.IsEmpty())
         return base;
-    return Chaine((fs::path(base.c_str()) / folder.c_str()).string().c_str());
+    return CombinePathLike(base, folder);
 }
 
 void CNewFileSocPage::SetBase(const Chaine& base) {

@@ -4,6 +4,7 @@
 #include "core/AppServices.h"
 #include "core/Loc.h"
 #include "core/ResourceText.h"
+#include "documents/DossierLock.h"
 #include "lists/grid/ListItems.h"
 #include "payments/PaymentSeams.h"
 #include "payments/PaymentTexts.h"
@@ -248,7 +249,8 @@ void CGenererEcartDlg::OnOK() {
     const std::unique_ptr<MarkerFile> verrou = OpenLock(ids::kLockCustomerPayments);
     if (!verrou) {
         SetDossierExclusive(false);
-        Erreur(this, ids::kQuitterSaisieReglements);
+        if (!LockFileFailed())
+            Erreur(this, ids::kQuitterSaisieReglements);
         return;
     }
     const int traites = Genere(options);

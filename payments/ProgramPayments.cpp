@@ -4,6 +4,7 @@
 #include "cards/generic/ProgramCards.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
+#include "documents/DossierLock.h"
 #include "payments/GenererEcartDlg.h"
 #include "payments/GenererReglements.h"
 #include "payments/PaymentSeams.h"
@@ -45,7 +46,8 @@ void RegisterPaymentWindows(CDocTemplate& masterFiles, const WindowRegistrar& re
             // Payments are not entered while their side's remittance runs on another
             // workstation: its lock is only tried, then let go at once.
             if (OpenLock(fenetre.verrouRemise) == nullptr) {
-                RefuseOperation(fenetre.refusRemise);
+                if (!LockFileFailed())
+                    RefuseOperation(fenetre.refusRemise);
                 NoticeClosed(fenetre.cote);
                 return;
             }

@@ -4,6 +4,7 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Fourn.h"
+#include "documents/DossierLock.h"
 #include "env/AppIdentity.h"
 #include "lists/grid/ListItems.h"
 #include "payments/BankFileFields.h"
@@ -134,12 +135,14 @@ public:
             return ouvert;
         }
         if (OpenLock(m_verrous.saisie) == nullptr) {
-            RefuseOperation(m_verrous.refusSaisie);
+            if (!LockFileFailed())
+                RefuseOperation(m_verrous.refusSaisie);
             return nullptr;
         }
         std::unique_ptr<MarkerFile> verrou = OpenLock(m_verrous.remise);
         if (verrou == nullptr) {
-            RefuseOperation(m_verrous.refusRemise);
+            if (!LockFileFailed())
+                RefuseOperation(m_verrous.refusRemise);
             return nullptr;
         }
         CDocument* doc = CMultiDocTemplate::OpenDocumentFile(lpszPathName, bMakeVisible);

@@ -1,5 +1,7 @@
 #include "preferences/CMSFiltersDlg.h"
 
+#include "core/ChainePath.h"
+#include "core/NativePath.h"
 #include "platform/os/RegKey.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/Icons.h"
@@ -28,7 +30,7 @@ Chaine CMSFiltersDlg::CheminGestionnaire() {
     const Chaine chemin = dossier.Get("");
     if (chemin.IsEmpty() || chemin.GetLength() >= kMSFiltersCheminMax)
         return {};
-    return Chaine((std::filesystem::path(chemin.c_str()) / "SBCMSTRT.EXE").string().c_str());
+    return CombinePath(chemin, "SBCMSTRT.EXE");
 }
 
 BOOL CMSFiltersDlg::OnInitDialog() {
@@ -38,12 +40,13 @@ BOOL CMSFiltersDlg::OnInitDialog() {
         bouton->setIcon(tx::ui::ImageResource(kMSFiltersLancerImage));
     m_programme = CheminGestionnaire();
     std::error_code erreur;
-    if (m_programme.IsEmpty() || !std::filesystem::is_regular_file(m_programme.c_str(), erreur))
+    if (m_programme.IsEmpty() ||
+        !std::filesystem::is_regular_file(tx::core::NativePath(m_programme), erreur))
         lancer->EnableWindow(FALSE);
     return TRUE;
 }
 
 // Whether the manager started is not told.
 void CMSFiltersDlg::OnLancer() {
-    tx::os::StartProgram(m_programme.c_str());
+    tx::os::StartProgram(tx::core::NativePath(m_programme).c_str());
 }

@@ -1,8 +1,8 @@
 // Copying a dossier between storages from the command line.
 #include "shell/CopyDossier.h"
 
+#include "dossier/DossierDataCopy.h"
 #include "dossier/DossierDatabases.h"
-#include "platform/engine/DatabaseCopy.h"
 #include "platform/engine/Status.h"
 
 #include <cinttypes>
@@ -21,23 +21,17 @@ int CopyDossier(int argc, const char* const* argv) {
                              "  each a dossier's data folder or pgsql:<service>/<schema>\n");
         return 1;
     }
-    size_t tables = 0;
-    for (const char* name : tx::dossier::kDossierDatabases) {
-        std::vector<tx::engine::TableCopy> copied;
-        int status = tx::engine::CopyDatabase(DossierDatabaseOf(argv[0], name),
-                                              DossierDatabaseOf(argv[1], name), copied);
-        if (*name != 0 && status == tx::engine::kFileNotFound && copied.empty())
-            continue;
-        for (const tx::engine::TableCopy& table : copied)
-            std::printf("table %u: %" PRId64 " records, digest %016" PRIx64 "\n", table.number,
-                        table.records, table.digest);
-        tables += copied.size();
-        if (status != tx::engine::kOk) {
-            std::fprintf(stderr, "copy stopped with status %d after %zu tables\n", status, tables);
-            return 2;
-        }
+    std::vector<tx::engine::TableCopy> copied;
+    const int status = tx::dossier::CopyDossierDatabases(argv[0], argv[1], copied);
+    for (const tx::engine::TableCopy& table : copied)
+        std::printf("table %u: %" PRId64 " records, digest %016" PRIx64 "\n", table.number,
+                    table.records, table.digest);
+    if (status != tx::engine::kOk) {
+        std::fprintf(stderr, "copy stopped with status %d after %zu tables\n", status,
+                     copied.size());
+        return 2;
     }
-    std::printf("%zu tables copied and checked\n", tables);
+    std::printf("%zu tables copied and checked\n", copied.size());
     return 0;
 }
 

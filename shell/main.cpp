@@ -32,6 +32,7 @@
 #include "shell/app/InstallPrints.h"
 #include "shell/app/InstallRecalcul.h"
 #include "shell/app/InstallReorganisation.h"
+#include "shell/app/InstallServerPlacement.h"
 #include "shell/app/InstallStockWizards.h"
 #include "shell/app/OffScreenRun.h"
 #include "shell/app/TarlenApp.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     tx::shell::InstallExchange();
     tx::shell::InstallDataPurge();
     tx::shell::InstallDataCopy();
+    tx::shell::InstallServerPlacement();
     tx::shell::InstallRecalcul();
     tx::shell::InstallMajDonneesDemo();
     tx::shell::InstallInfosSociete();

@@ -1,9 +1,10 @@
 // Documents that carry an electrical eco-tax on a line while their own eco-tax total is 0 are
 // flagged for the check of that tax. Stock entries (13) and deposit invoices (19) have no such
-// tax and are not looked at.
+// tax and are not looked at. The lines are read in one walk for the documents that have such a
+// line, rather than each document's range of lines.
 #include "upgrade/UpgradeSteps.h"
 
-#include "documents/CLigne.h"
+#include "dictionary/rec/Ligne.h"
 #include "documents/CPiece.h"
 #include "upgrade/StepSupport.h"
 
@@ -20,22 +21,21 @@ bool UpgradeControleDEEE(IProgressDlg* dialog) {
     PhaseProgress progress(dialog, 0);
     if (dialog != nullptr)
         dialog->ShowProgressBar(false, 0);
+    GDataTable lignes(tx::rec::Ligne::kTable);
+    lignes.SetReadLinks(false);
+    const std::unordered_set<std::string> avecDEEE = PiecesAvec(
+        lignes, [&] { return tx::rec::Ligne(lignes.GetBuffer()).DEEEUnitaireTTC() != 0; });
     for (uint8_t kind = kCommandeFournisseur; kind <= kFacture; ++kind) {
         if (kind == kEntreeStock || kind == kFactureAcompte)
             continue;
         pieces.SetKeyRange(0, &kind, 1, nullptr, 0);
         const bool ok = ForEachRecord(pieces, reprise, kind, [&] {
             progress.Step([&] { return TextesPiece(pieces); });
-            if (pieces.Rec().DEEEHorsNet() != 0 || pieces.Rec().TotalDEEE() != 0)
+            if (pieces.Rec().DEEEHorsNet() != 0 || pieces.Rec().TotalDEEE() != 0 ||
+                !avecDEEE.contains(ClePiece(pieces.GetBuffer())))
                 return true;
-            pieces.SetKeyRangeLignes(true);
-            CLigne& lignes = *pieces.Lignes();
-            for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext())
-                if (lignes.Rec().DEEEUnitaireTTC() != 0) {
-                    pieces.Rec().SetDEEEHorsNet(1);
-                    return Written(pieces.Update(-1));
-                }
-            return true;
+            pieces.Rec().SetDEEEHorsNet(1);
+            return Written(pieces.Update(-1));
         });
         if (!ok)
             return false;

@@ -37,26 +37,11 @@ constexpr uint8_t CotePaiementSansType(int8_t kind) {
     return IsCoteFournisseur(kind) ? 2 : 0;
 }
 
-// A document's key as the keys of its lines compare it: its prefix ends at its terminator.
-std::string ClePiece(const unsigned char* key) {
-    std::string cle(reinterpret_cast<const char*>(key), sizeof(sPieceKey));
-    const size_t fin = cle.find('\0', 1);
-    if (fin < 5)
-        std::fill(cle.begin() + std::string::difference_type(fin), cle.begin() + 5, '\0');
-    return cle;
-}
-
-// The keys of the documents that have component lines, found in one walk: most documents
-// have none, and their range need not be read.
+// The keys of the documents that have component lines: most documents have none, and their
+// range need not be read.
 std::unordered_set<std::string> PiecesAvecComposants() {
     CLigneComp composants;
-    WalkWholeTable(composants, 0);
-    std::unordered_set<std::string> cles;
-    ForEachRecord(composants, [&] {
-        cles.insert(ClePiece(composants.GetBuffer()));
-        return true;
-    });
-    return cles;
+    return PiecesAvec(composants, [] { return true; });
 }
 
 // Lines and component lines without a currency get the document's and the default warehouse;

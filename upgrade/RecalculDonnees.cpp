@@ -66,7 +66,7 @@ bool RecalculRun::Avance() {
     if (m_lots == nullptr || ++m_dansLot < Reprise::BatchSize())
         return true;
     m_dansLot = 0;
-    return m_lots->CloseTransaction() && m_lots->StartTransaction();
+    return m_lots->CommitBatch();
 }
 
 bool RecalculRun::Vide(int table) {

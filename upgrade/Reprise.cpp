@@ -84,8 +84,7 @@ bool Reprise::After(EDataTable& table, int phase, int done, const std::string& p
     if (place.empty())
         return false;
     const std::string value = RepriseValue(phase, done, place);
-    if (!tx::engine::WriteMarker(table, m_name, value) || !table.CloseTransaction() ||
-        !table.StartTransaction())
+    if (!tx::engine::WriteMarker(table, m_name, value) || !table.CommitBatch())
         return false;
     // Read again in the new transaction: another workstation that opened the dossier and ran
     // the step meanwhile would have moved it; that run goes on, this one stops.

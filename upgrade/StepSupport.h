@@ -11,12 +11,14 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/EDate.h"
 #include "platform/engine/WalkResume.h"
+#include "tables/company/PieceKey.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,29 @@ inline std::vector<int32_t> PositionsOf(EDataTable& table) {
     for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext())
         positions.push_back(pos);
     return positions;
+}
+
+// A document's key as the keys of its lines compare it: its prefix ends at its terminator.
+inline std::string ClePiece(const unsigned char* key) {
+    std::string cle(reinterpret_cast<const char*>(key), sizeof(sPieceKey));
+    const size_t fin = cle.find('\0', 1);
+    if (fin < 5)
+        std::fill(cle.begin() + std::string::difference_type(fin), cle.begin() + 5, '\0');
+    return cle;
+}
+
+// The keys (ClePiece) of the documents that have a record in `lignes` (a table of document
+// lines, its records led by their document's key) for which `garde` holds, found in one walk
+// over that table: a step that needs only those documents' lines reads no other document's.
+template <class Garde> std::unordered_set<std::string> PiecesAvec(EDataTable& lignes, Garde garde) {
+    WalkWholeTable(lignes, 0);
+    std::unordered_set<std::string> cles;
+    ForEachRecord(lignes, [&] {
+        if (garde())
+            cles.insert(ClePiece(lignes.GetBuffer()));
+        return true;
+    });
+    return cles;
 }
 
 // A key led by a party's side (one byte) and code (11 bytes), then one value: the due dates'
@@ -87,8 +112,11 @@ private:
 // Where a step that commits its walks in batches stands. While the step runs in a transaction
 // of its own (the opening's), each walk made with it commits every BatchSize() records, with a
 // marker of the dossier's database named after the step that holds the phase, the records done
-// in it and the place the walk reached; a new transaction follows. A step cut short (a crash,
-// the program killed, a failed write) keeps what its committed batches did, and its next run
+// in it and the place the walk reached; a new transaction follows. A batch's commit need not
+// reach the disk (EDataTable::CommitBatch): the step's last one, with its done flag, keeps them
+// all there, and a crash of the system before it leaves the step at an earlier batch. A step
+// cut short (a crash, the program killed, a failed write) keeps what its committed batches
+// did, and its next run
 // skips the phases already done and takes the marked one up after its place: a step whose
 // records must never be rewritten twice can be cut anywhere. End() removes the marker in the
 // step's last transaction, the one its done flag is committed in. Inside a larger transaction

@@ -57,7 +57,17 @@ tx::dossier::UpgradeSteps::Step AvecProgress(const UpgradeContext& context,
 } // namespace
 
 void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext context) {
-    steps.Register(UpgradeStep::UpgradeStatArticles, AvecProgress(context, UpgradeStatArticles));
+    // The payments' upgrade still to run asks for the data recalculation, which makes the item
+    // statistics again from the documents once it is committed.
+    steps.Register(UpgradeStep::UpgradeStatArticles, [context] {
+        EDataTable* record = context.dossierRecord ? context.dossierRecord() : nullptr;
+        const bool refaitesEnsuite =
+            record != nullptr && tx::dossier::DossierRecordView(record->GetBuffer())
+                                         .Get(tx::dossier::RecordFlag::MajReglementsEcheances) == 0;
+        SocieteOuverte societe(record);
+        std::unique_ptr<IProgressDlg> progress = Progress(context);
+        return UpgradeStatArticles(progress.get(), refaitesEnsuite);
+    });
     steps.Register(UpgradeStep::RebuildLignesComposants,
                    AvecProgress(context, RebuildLignesComposants));
     steps.Register(UpgradeStep::RebuildLiensEcheances,

@@ -47,8 +47,10 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
 // library's and the tables'.
 void RegisterOpening(tx::dossier::UpgradeSteps& steps, UpgradeContext context);
 
-// Item statistics: the purchase and sales blocks folded into entries and exits.
-bool UpgradeStatArticles(IProgressDlg* progress = nullptr);
+// Item statistics: the purchase and sales blocks folded into entries and exits. With
+// `refaitesEnsuite` (the payments' upgrade still to run, which the data recalculation follows:
+// it clears the item statistics and makes them again from the documents), nothing is folded.
+bool UpgradeStatArticles(IProgressDlg* progress = nullptr, bool refaitesEnsuite = false);
 // The rates 10 and 20 written into free entries of the VAT rate table of the dossier record
 // buffer (not written: the opening writes it), and the user told; `quiet` shows nothing.
 bool AddNouveauxTauxTVA(unsigned char* dossierRecord, bool quiet);

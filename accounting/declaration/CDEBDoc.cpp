@@ -6,6 +6,7 @@
 #include "accounting/transfer/TransfertServices.h"
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "documents/DossierLock.h"
 #include "platform/os/RegKey.h"
 #include "platform/ui/FileDialog.h"
 #include "resources/StringIds.h"
@@ -38,7 +39,8 @@ BOOL CDEBDoc::OnNewDocument() {
     const auto& services = tx::accounting::GetTransfertServices();
     m_verrou = services.verrou ? services.verrou(0, ids::kLockTradeDeclaration) : nullptr;
     if (m_verrou == nullptr) {
-        DemanderDEB(ids::kDeclarationDEBEnCours, kTaskOk, TaskIcon::Error);
+        if (!LockFileFailed())
+            DemanderDEB(ids::kDeclarationDEBEnCours, kTaskOk, TaskIcon::Error);
         return FALSE;
     }
     if (!CDocument::OnNewDocument())

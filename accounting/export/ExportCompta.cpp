@@ -5,6 +5,7 @@
 #include "accounting/export/ExportCOALA.h"
 #include "accounting/export/ExportLignes.h"
 #include "accounting/export/ExportRacines.h"
+#include "core/NativePath.h"
 
 #include <algorithm>
 #include <cctype>
@@ -63,7 +64,7 @@ std::unique_ptr<CExportComptaExpert> CreerRedacteur(int format, const Chaine& pa
 
 CExportComptaExpert::CExportComptaExpert(const Chaine& path) {
     // Binary mode: the lines carry their own carriage returns on every system.
-    m_file = std::fopen(path.c_str(), "wb");
+    m_file = std::fopen(tx::core::NativePath(path).c_str(), "wb");
     if (m_file == nullptr)
         theExportError = kExportFichierNonCree;
 }

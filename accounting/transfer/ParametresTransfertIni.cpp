@@ -66,10 +66,7 @@ constexpr Fichier kFichiers[] = {{"FichierResultat", &SectionTransfert::resultat
 } // namespace
 
 Chaine DossierParametres(const Chaine& dossier) {
-    const std::filesystem::path folder = std::filesystem::path(dossier.c_str()).parent_path();
-    if (folder.empty())
-        return Chaine();
-    return Chaine((folder / "").string().c_str());
+    return dossier.GetDirectoryPart();
 }
 
 Chaine FichierParametres(const Chaine& dossier) {

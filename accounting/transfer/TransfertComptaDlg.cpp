@@ -11,6 +11,7 @@
 #include "core/Loc.h"
 #include "core/ResourceText.h"
 #include "core/UsageLog.h"
+#include "documents/DossierLock.h"
 #include "dossier/AppContext.h"
 #include "dossier/EEventLog.h"
 #include "dossier/PieceKinds.h"
@@ -421,12 +422,14 @@ bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
         achat = services.verrou(kFactureFournisseur, 0);
         vente = achat ? services.verrou(kFacture, 0) : nullptr;
         if (!achat || !vente) {
-            Dire(ResourceText(ids::kTransfertQuitterSaisie), kTaskOk, TaskIcon::Information);
+            if (!LockFileFailed())
+                Dire(ResourceText(ids::kTransfertQuitterSaisie), kTaskOk, TaskIcon::Information);
             return false;
         }
         transfert = services.verrou(0, ids::kMarqueTransCpt);
         if (!transfert) {
-            Dire(ResourceText(ids::kTransfertComptaEnCours), kTaskOk, TaskIcon::Information);
+            if (!LockFileFailed())
+                Dire(ResourceText(ids::kTransfertComptaEnCours), kTaskOk, TaskIcon::Information);
             return false;
         }
     }

@@ -1,6 +1,7 @@
 // The transfer handed over to the accountant.
 #include "accounting/transfer/TransfertComptaRSDlg.h"
 
+#include "core/NativePath.h"
 #include "core/PrivateTempFolder.h"
 #include "core/ResourceText.h"
 #include "platform/os/AccountantExchange.h"
@@ -48,7 +49,7 @@ void CTransfertComptaRSDlg::OnOK() {
         return;
     }
     const fs::path file = work / "Transfert.txt";
-    SetFichierTransfert(Chaine(file.c_str()));
+    SetFichierTransfert(tx::core::NativeToProgramPath(file.string()));
     CTransfertComptaDlg::OnOK();
     if (TransfertEffectue()) {
         tx::os::AccountantHandOver handOver;

@@ -369,7 +369,7 @@ ResultatExport TransfertRun::Exporter(const Chaine& path, int type, const Option
     // not commit. The note of the file (in the dossier's data folder) has the next opening name
     // it or remove it, as its transfer committed or not, when the process ends in between.
     namespace fs = std::filesystem;
-    const fs::path target(path.c_str());
+    const fs::path target(tx::core::NativePath(path));
     const fs::path folder = fs::path(target).concat(".tmp");
     const fs::path temporary = folder / target.filename();
     tx::tables::TransferFileNote note;
@@ -387,8 +387,9 @@ ResultatExport TransfertRun::Exporter(const Chaine& path, int type, const Option
         return tx::core::IsDiskFullError(error.value()) ? ResultatExport::DisquePlein
                                                         : ResultatExport::NonCree;
     }
-    ResultatExport result = ExporterEcritures(m_ecritures, &m_tables->echeances,
-                                              Chaine(temporary.string().c_str()), type, options);
+    ResultatExport result =
+        ExporterEcritures(m_ecritures, &m_tables->echeances,
+                          tx::core::NativeToProgramPath(temporary.string()), type, options);
     // The file holds the dossier's accounts: it is open to whom the dossier's database is.
     if (result == ResultatExport::Ecrit &&
         !tx::core::GivePermissionsOf(DossierDatabase(), temporary))

@@ -100,8 +100,7 @@ BOOL CDepotView::Create(CWnd* pParent, CCreateContext* pContext) {
         if (!Bind(*this, id, variable))
             return FALSE;
     m_postalCode = Bind<EEditComboCP>(*this, kPostalCode, kPostalCodeVariable);
-    if (!m_postalCode ||
-        !tx::parties::BindPostalLookup(*m_postalCode, tx::parties::CompanyCountry()))
+    if (!m_postalCode || !tx::parties::BindPostalLookup(*m_postalCode, nullptr))
         return FALSE;
     tx::parties::ShowCountries(*this, kCountry);
     for (auto [button, number] : kNumbers)
@@ -170,7 +169,7 @@ void CDepotView::RefreshControls() {
         Depot(record).SetPays(tx::parties::CompanyCountry());
     // Postcodes are looked up among the towns of the warehouse's country.
     if (record && m_postalCode)
-        m_postalCode->m_country = reinterpret_cast<const int16_t*>(record + Depot::kPaysOffset);
+        m_postalCode->m_country = record + Depot::kPaysOffset;
     ReferenceCard::RefreshControls();
     if (!record)
         return;

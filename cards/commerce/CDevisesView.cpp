@@ -4,6 +4,7 @@
 #include "dictionary/rec/Devises.h"
 #include "fields/ErBuffer.h"
 #include "tables/base/Transaction.h"
+#include "tables/reference/CDevises.h"
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 #include "windows/bound/EButton.h"
@@ -185,4 +186,7 @@ void CDevisesView::OnRecordSaved() {
     Devises currency(GetRecordBuffer());
     currency.SetTaux(stored.GetFirst() >= 0 ? stored.Rec().Taux() : 0.0);
     m_rate->SendMessage(tx::windows::kMsgRedisplay, 0, 0);
+    // The currencies the cards and documents offer are those with a rate: this one's, new or
+    // changed, counts from now on.
+    CDevises().LoadListeDevises();
 }

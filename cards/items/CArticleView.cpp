@@ -136,13 +136,16 @@ BOOL CArticleView::Create(CWnd* pParent, CCreateContext* pContext) {
 
 void CArticleView::BindHead() {
     using tx::windows::CreateInPlaceOf;
-    CreateInPlaceOf(m_code, *this, kCode);
-    CreateInPlaceOf(m_family, *this, kFamily);
-    CreateInPlaceOf(m_designation, *this, kDesignation);
-    CreateInPlaceOf(m_collection, *this, kCollection);
-    CreateInPlaceOf(m_initialQuantity, *this, kInitialQuantity);
+    // The head's fields take their places' turns: the keyboard goes through them as they are
+    // laid out, the code, the family and the collection on the first row, then the designation.
+    using tx::windows::CreateInPlaceAtItsTurn;
+    CreateInPlaceAtItsTurn(m_code, *this, kCode);
+    CreateInPlaceAtItsTurn(m_family, *this, kFamily);
+    CreateInPlaceAtItsTurn(m_designation, *this, kDesignation);
+    CreateInPlaceAtItsTurn(m_collection, *this, kCollection);
+    CreateInPlaceAtItsTurn(m_initialQuantity, *this, kInitialQuantity);
     m_date = std::make_unique<EDateEdit>();
-    CreateInPlaceOf(*m_date, *this, kDate);
+    CreateInPlaceAtItsTurn(*m_date, *this, kDate);
     BindItemField(m_code, "Code", nullptr);
     BindItemField(m_family, "CodeFam", nullptr);
     BindItemField(m_designation, "Designation", nullptr);

@@ -18,6 +18,7 @@
 #include "tables/stats/CStatArt.h"
 #include "tables/stats/CStatCli.h"
 #include "tables/stats/CStatCotes.h"
+#include "windows/ControlTips.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/GridLayoutStore.h"
 #include "windows/frames/CFichiersView.h"
@@ -162,6 +163,7 @@ BOOL CardStatsPage::OnInitDialog() {
         m_tabs.ShowWindow(SW_HIDE);
     }
     CheckButton(kStatsThousands, ThousandsSetting(m_subject.settingsKey).GetBool(false));
+    tx::windows::SetItemTip(*this, kStatsThousands, tx::res::ids::kStatsEnKAide);
     for (int v = 0; v < 3; ++v) {
         m_sources[size_t(v)] =
             std::make_unique<StatGridSource>(kStatsGridKinds[v], m_subject.record, *m_subject.zone);
@@ -335,6 +337,7 @@ PartyStatsPage::~PartyStatsPage() {
 BOOL PartyStatsPage::OnInitDialog() {
     RecordPage::OnInitDialog();
     CheckButton(kStatsThousands, ThousandsSetting(m_kind.settingsKey).GetBool(false));
+    tx::windows::SetItemTip(*this, kStatsThousands, tx::res::ids::kStatsEnKAide);
     m_source.SetThousands(IsButtonChecked(kStatsThousands));
     tx::windows::CreateInPlaceOf(m_grid, *this, kStatsTurnoverPlace);
     m_grid.SetDataSource(&m_source);

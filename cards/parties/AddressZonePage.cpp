@@ -54,9 +54,7 @@ void AddressZonePage::BindZone(bool principal) {
         if (!postal)
             continue;
         // A postal code is sought among the towns of its address's country.
-        postal->m_country =
-            reinterpret_cast<const int16_t*>(Buffer(kind) + AddressRec::kPaysOffset);
-        BindPostalLookup(*postal, CompanyCountry());
+        BindPostalLookup(*postal, Buffer(kind) + AddressRec::kPaysOffset);
         postal->onTyped = [this] { Typed(); };
         m_postal[kind] = postal;
     }
@@ -113,7 +111,7 @@ void AddressZonePage::ClearBuffer(Kind kind) {
 
 void AddressZonePage::LoadAddress(Kind kind, int32_t pos) {
     StampedAddressesTemp& copy = m_party.Copies().addresses;
-    m_new[kind] = m_modified[kind] = false;
+    m_new[kind] = m_modified[kind] = m_follows[kind] = false;
     m_pos[kind] = pos >= 0 && copy.RePos(pos) >= 0 ? pos : -1;
     if (m_pos[kind] >= 0)
         std::memcpy(Buffer(kind), copy.GetBuffer(), AddressRec::kBufferLength);
@@ -183,7 +181,7 @@ void AddressZonePage::TownChosen() {
         copy.SetCodePostal(shown.CodePostal());
         copy.SetVille(city);
         copy.SetPays(country);
-        m_new[other] = true;
+        m_new[other] = m_follows[other] = true;
     }
     Typed();
     Redisplay();
@@ -215,6 +213,7 @@ void AddressZonePage::OnCountryChosen() {
 }
 
 void AddressZonePage::Typed() {
+    m_follows[m_shown] = false;
     if (!m_new[m_shown] && !m_modified[m_shown])
         (m_pos[m_shown] >= 0 ? m_modified : m_new)[m_shown] = true;
     m_view.SetModified(TRUE);

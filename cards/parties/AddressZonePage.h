@@ -84,6 +84,9 @@ protected:
     int32_t m_pos[2] = {-1, -1};
     bool m_new[2] = {false, false};
     bool m_modified[2] = {false, false};
+    // A new party's address of this kind is a copy of the other kind's, not typed since: it
+    // follows what is typed there.
+    bool m_follows[2] = {false, false};
     Kind m_shown = kBilling;
     PageEdit* m_text = nullptr;
     PageEdit* m_city = nullptr;

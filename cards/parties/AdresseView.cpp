@@ -11,6 +11,7 @@
 #include "tables/reference/CPays.h"
 #include "windows/CardView.h"
 #include "windows/bound/EButton.h"
+#include "windows/controls/CompositeKeyEdits.h"
 #include "windows/controls/GEditCombo.h"
 
 #include <QComboBox>
@@ -81,11 +82,11 @@ BOOL CAdresseView::Create(CWnd* pParent, CCreateContext* pContext) {
     m_customers = DossierApp::AllocTable(tx::rec::Client::kTable);
     m_suppliers = DossierApp::AllocTable(tx::rec::Fourn::kTable);
     m_owner = Bind<GEditCombo>(*this, kOwnerCodeId, 31101);
-    m_postalCode = Bind<GEditCombo>(*this, kAddressPostalCode, 31103);
+    m_postalCode = Bind<EEditComboCP>(*this, kAddressPostalCode, 31103);
     if (!m_owner || !m_postalCode || !m_customers || !m_suppliers || !Bind(*this, 26974, 31102) ||
         !Bind(*this, kAddressCity, 31104) || !Bind<EButton>(*this, 26682, 31106))
         return FALSE;
-    tx::parties::BindPostalLookup(*m_postalCode, tx::parties::CompanyCountry());
+    tx::parties::BindPostalLookup(*m_postalCode, nullptr);
     SetTip(kMapLink, tx::res::ids::kGeolocalisation);
     m_code = m_owner;
     m_owner->AttachTable(m_customers.get(), 0, -1);
@@ -125,6 +126,8 @@ void CAdresseView::RefreshControls() {
             std::memcpy(record + Adresses::kAdresseOffset, m_new.block.data(), m_new.block.size());
         }
     }
+    // The postcode is sought among the towns of the address's country.
+    m_postalCode->m_country = record ? record + Adresses::kPaysOffset : nullptr;
     ReferenceCard::RefreshControls();
     if (!record)
         return;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class EEditComboCP;
 class GEditCombo;
 class EDataTable;
 
@@ -58,7 +59,7 @@ private:
     // What this card's new address starts with.
     NewAddress m_new;
     GEditCombo* m_owner = nullptr;
-    GEditCombo* m_postalCode = nullptr;
+    EEditComboCP* m_postalCode = nullptr;
     std::unique_ptr<EDataTable> m_customers;
     std::unique_ptr<EDataTable> m_suppliers;
 };

@@ -1,9 +1,12 @@
 #include "cards/parties/BankDetails.h"
 
 #include "platform/ui/Wnd.h"
+#include "resources/StringIds.h"
 #include "tables/parties/PartyRecord.h"
+#include "windows/ControlTips.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <strings.h>
 
@@ -90,6 +93,13 @@ void ShowRibControls(CWnd& page, const EIBAN& iban, std::span<const unsigned> id
     for (unsigned id : ids)
         if (CWnd* control = page.GetDlgItem(int(id)))
             control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void SetRibTips(CWnd& page, const RibField (&fields)[4]) {
+    constexpr uint32_t kTips[] = {tx::res::ids::kRibCodeBanque, tx::res::ids::kRibCodeGuichet,
+                                  tx::res::ids::kRibNumeroCompte, tx::res::ids::kRibClef};
+    for (size_t i = 0; i < std::size(kTips); ++i)
+        tx::windows::SetItemTips(page, {{fields[i].label, kTips[i]}, {fields[i].edit, kTips[i]}});
 }
 
 BicTaken TakeBIC(char* text, size_t width, EBIC& bic) {

@@ -30,6 +30,12 @@ bool IsSoundIBAN(const EIBAN& iban);
 bool IsRibKeyWrong(const EIBAN& iban);
 // The RIB controls of `page` shown for a French or empty IBAN, hidden otherwise.
 void ShowRibControls(CWnd& page, const EIBAN& iban, std::span<const unsigned> ids);
+// The RIB's labels and edits of `page`, each pair (bank, branch, account, key) with the tip of
+// what it holds: the bank code's label reads "Agence", which a user takes for the branch.
+struct RibField {
+    unsigned label, edit;
+};
+void SetRibTips(CWnd& page, const RibField (&fields)[4]);
 // What became of a BIC typed on a card.
 enum class BicTaken { Unchanged, Rewritten, Refused };
 // The BIC object set from its text (`width` bytes), the text then written as the banks' files

@@ -11,7 +11,7 @@
 #include "windows/CardView.h"
 #include "windows/InPlaceControl.h"
 #include "windows/bound/EComboBox.h"
-#include "windows/controls/GEditCombo.h"
+#include "windows/controls/CompositeKeyEdits.h"
 
 namespace tx::parties {
 
@@ -54,29 +54,21 @@ BOOL BankAddressPage::OnInitDialog() {
     RecordPage::OnInitDialog();
     BindRecordEdit(26953, 1178);
     BindRecordEdit(kBankCity, 1180);
-    auto postalCode = std::make_unique<GEditCombo>();
-    tx::windows::CreateInPlaceOf(*postalCode, *this, kBankPostalCode);
-    if (postalCode->IsWindow() &&
-        postalCode->BindVariable(Dico(), 1179, m_view.GetRecordBuffer())) {
-        m_postalCode = postalCode.get();
-        m_controls.push_back(std::move(postalCode));
-        LookUpCountry();
-    }
+    // The postcode is sought among the towns of the bank's country.
+    if (auto* postalCode = BindRecordControl<EEditComboCP>(kBankPostalCode, 1179);
+        postalCode && BindPostalLookup(*postalCode, nullptr))
+        m_postalCode = postalCode;
     ShowCountries(*this, kBankCountry);
     Reload();
     return TRUE;
 }
 
-void BankAddressPage::LookUpCountry() {
-    const unsigned char* bank = m_view.GetRecordBuffer();
-    if (m_postalCode)
-        BindPostalLookup(*m_postalCode, bank ? BankRec(const_cast<unsigned char*>(bank)).Pays()
-                                             : CompanyCountry());
-}
-
 void BankAddressPage::Reload() {
+    unsigned char* bank = m_view.GetRecordBuffer();
+    if (m_postalCode)
+        m_postalCode->m_country = bank ? bank + BankRec::kPaysOffset : nullptr;
     RecordPage::Reload();
-    if (unsigned char* bank = m_view.GetRecordBuffer(); bank && IsWindow())
+    if (bank && IsWindow())
         SelectCountry(*this, kBankCountry, BankRec(bank).Pays());
 }
 
@@ -86,7 +78,6 @@ void BankAddressPage::OnCountryChosen() {
     if (!country || !bank || *country == BankRec(bank).Pays())
         return;
     BankRec(bank).SetPays(*country);
-    LookUpCountry();
     RelayToCard(tx::windows::kMsgFieldModified, kBankCountry, 0);
 }
 
@@ -146,6 +137,8 @@ BOOL BankDetailsPage::OnInitDialog() {
                                                     {26967, 27462}};
     for (auto [id, variable] : kEdits)
         BindRecordEdit(id, variable);
+    SetRibTips(*this,
+               {{27001, kRibBank}, {27002, kRibBranch}, {27003, kRibAccount}, {27004, kRibKey}});
     for (auto [id, variable] : {std::pair{26054u, 13839u}, {26055u, 28724u}, {28368u, 28816u}})
         BindRecordCheck(id, variable);
     // The accounting mode is the index of its entry: none, one entry per payment, one in all.

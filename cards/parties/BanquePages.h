@@ -4,7 +4,7 @@
 #include "cards/parties/ClientPage.h"
 
 class CBanqueView;
-class GEditCombo;
+class EEditComboCP;
 
 namespace tx::parties {
 
@@ -22,10 +22,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The postcode lookup searches the towns of the bank's country.
-    void LookUpCountry();
-
-    GEditCombo* m_postalCode = nullptr;
+    EEditComboCP* m_postalCode = nullptr;
 };
 
 class BankAccountingPage : public RecordPage {

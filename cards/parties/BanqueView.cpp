@@ -3,6 +3,7 @@
 #include "cards/parties/BankDetails.h"
 #include "cards/parties/BanquePages.h"
 #include "cards/parties/NotesPage.h"
+#include "cards/parties/ReferenceCard.h"
 #include "dictionary/rec/Banque.h"
 #include "resources/StringIds.h"
 #include "windows/frames/EPropertySheet.h"
@@ -67,6 +68,9 @@ void CBanqueView::ShowPage(Page page) {
 }
 
 void CBanqueView::RefreshControls() {
+    // A new bank, a copy too, stands in the company's country until another one is chosen.
+    if (GetRecordBuffer() && GetPosition() == -1 && !IsModified())
+        Banque(GetRecordBuffer()).SetPays(tx::parties::CompanyCountry());
     ReferenceCard::RefreshControls();
     if (!GetRecordBuffer())
         return;

@@ -106,6 +106,8 @@ BOOL CCliBanque::OnInitDialog() {
     ClientPage::OnInitDialog();
     for (const SlotField& field : kSlotFields)
         BindRecordEdit(field.id, field.variable, 0);
+    tx::parties::SetRibTips(*this,
+                            {{27001, kBank}, {27002, kBranch}, {27003, kAccount}, {27004, kKey}});
     auto date = std::make_unique<CDateEdit>();
     tx::windows::CreateInPlaceOf(*date, *this, kMandateDate);
     if (date->IsWindow() &&

@@ -109,6 +109,9 @@ void CCliVente::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CCliVente::OnInitDialog() {
     ClientPage::OnInitDialog();
+    // Two choices of their own: the VAT regime and the basis of the discounts.
+    GroupRadios(*this, {kNational, kEuropean, kInternational, kExempt});
+    GroupRadios(*this, {kExcludingTax, kIncludingTax});
     for (const CodeLink& code : kCodeLinks)
         if (auto lookup = MakeCardLink(*this, Dico(), m_card.GetRecordBuffer(), code.link,
                                        code.lookup, code.variable, code.table))

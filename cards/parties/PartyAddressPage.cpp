@@ -28,6 +28,9 @@ std::vector<uint32_t> PartyAddressPage::ListColumns() {
 BOOL PartyAddressPage::OnInitDialog() {
     RecordPage::OnInitDialog();
     BindZone(true);
+    // Leaving a new party's first address gives it to the other kind as well.
+    if (m_text)
+        m_text->onLeft = [this] { CopyFirstAddress(); };
     m_list.Create(*this, kAddressListPlace, &m_party.Copies().addresses, ListColumns(),
                   {[this] { OnRowSelected(); },
                    [this](bool insert) {
@@ -59,7 +62,8 @@ void PartyAddressPage::Reload() {
         if (m_pos[kind] < 0)
             Address(kind).SetDefaut(m_view.GetPosition() == -1 ? 1 : 0);
     }
-    BindKind(m_shown);
+    // A new party is typed from its billing address, whichever kind the last one showed.
+    BindKind(m_view.GetPosition() == -1 ? kBilling : m_shown);
 }
 
 void PartyAddressPage::OnKindShown(Kind kind) {
@@ -101,6 +105,7 @@ void PartyAddressPage::OnRadio(UINT id) {
     const Kind kind = id == m_zone.kindOneRadio ? kBilling : kDelivery;
     if (kind == m_shown)
         return;
+    CopyFirstAddress();
     SaveAddress(m_shown);
     BindKind(kind);
 }
@@ -136,14 +141,21 @@ bool PartyAddressPage::SavePending() {
 void PartyAddressPage::CopyFirstAddress() {
     if (m_view.GetPosition() != -1)
         return;
-    if (m_text)
-        m_text->ValidateOnLeave(m_text);
+    TakeTyping();
     const Kind other = m_shown == kBilling ? kDelivery : kBilling;
-    if (!Address(m_shown).Adresse().empty() && Address(other).Adresse().empty() &&
-        m_pos[other] < 0) {
-        Address(other).SetAdresse(Address(m_shown).Adresse());
-        m_new[other] = true;
-    }
+    const tx::rec::Adresses shown = Address(m_shown);
+    tx::rec::Adresses copy = Address(other);
+    const bool untouched =
+        copy.Adresse().empty() && copy.CodePostal().empty() && copy.Ville().empty();
+    if (shown.Adresse().empty() || m_pos[other] >= 0 || !(untouched || m_follows[other]))
+        return;
+    // The whole address: a foreign one, whose town the towns do not give, keeps its postcode,
+    // town and country too.
+    copy.SetAdresse(shown.Adresse());
+    copy.SetCodePostal(shown.CodePostal());
+    copy.SetVille(shown.Ville());
+    copy.SetPays(shown.Pays());
+    m_new[other] = m_follows[other] = true;
 }
 
 bool PartyAddressPage::IsCommandEnabled(UINT id) const {

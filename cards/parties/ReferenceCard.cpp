@@ -16,6 +16,7 @@
 #include "windows/bound/EButton.h"
 #include "windows/bound/EComboBox.h"
 #include "windows/bound/EEdit.h"
+#include "windows/controls/CompositeKeyEdits.h"
 #include "windows/controls/GEditCombo.h"
 #include "windows/controls/LookupEdits.h"
 #include "windows/frames/CFichiersDoc.h"
@@ -97,8 +98,9 @@ void FillFormCombo(QComboBox& combo, const ChoiceList& choices) {
     combo.setCurrentIndex(choices.GetCurSel());
 }
 
-bool BindPostalLookup(GEditCombo& edit, int16_t country) {
-    return BindLookup(edit, LookupRef::CodePostal, LookupEnd::kPlain, country);
+bool BindPostalLookup(EEditComboCP& edit, const void* country) {
+    edit.m_country = country;
+    return BindLookup(edit, LookupRef::CodePostal);
 }
 
 bool ChosenTown(GEditCombo& edit, std::string_view postalCode, std::string& city,

@@ -18,6 +18,7 @@ class Chaine;
 class ChoiceList;
 class DDico;
 class EComboBox;
+class EEditComboCP;
 class GEditCombo;
 class QComboBox;
 
@@ -43,8 +44,9 @@ QComboBox* FormCombo(CWnd& form, UINT id);
 // selected.
 void FillFormCombo(QComboBox& combo, const ChoiceList& choices);
 
-// A postal-code edit looking up the towns of `country`.
-bool BindPostalLookup(GEditCombo& edit, int16_t country);
+// A postal-code edit looking up the towns of the country whose 16-bit number the host keeps at
+// `country` (its record's country field, read in place as it changes).
+bool BindPostalLookup(EEditComboCP& edit, const void* country);
 // The town the postal-code lookup stands on when its postal code is `postalCode`: its city and
 // country; false when the lookup stands on no such town.
 bool ChosenTown(GEditCombo& edit, std::string_view postalCode, std::string& city, int16_t& country);

@@ -13,7 +13,7 @@
 #include "windows/InPlaceControl.h"
 #include "windows/MapRequest.h"
 #include "windows/PhoneMenuRequest.h"
-#include "windows/controls/GEditCombo.h"
+#include "windows/controls/CompositeKeyEdits.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -72,6 +72,11 @@ Chaine RecordText(const unsigned char* record, ReprText text) {
     return Chaine(std::string((representative.*text)()).c_str());
 }
 
+// The postcode is sought among the towns of the representative's country.
+const void* CountryField(const unsigned char* record) {
+    return record ? record + tx::rec::Representant::kPaysOffset : nullptr;
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CRepAdresse, RecordPage)
@@ -88,8 +93,9 @@ BOOL CRepAdresse::OnInitDialog() {
     RecordPage::OnInitDialog();
     for (const ReprField& field : kReprAddressFields)
         BindRecordEdit(field.id, field.variable);
-    if (auto* postalCode = BindRecordControl<GEditCombo>(kReprPostalCode, kReprPostalCodeVariable);
-        postalCode && BindPostalLookup(*postalCode, CompanyCountry()))
+    if (auto* postalCode =
+            BindRecordControl<EEditComboCP>(kReprPostalCode, kReprPostalCodeVariable);
+        postalCode && BindPostalLookup(*postalCode, CountryField(m_view.GetRecordBuffer())))
         m_postalCode = postalCode;
     ShowCountries(*this, kReprCountry);
     for (const ReprNumber& number : kReprNumbers)
@@ -118,6 +124,8 @@ BOOL CRepAdresse::OnInitDialog() {
 }
 
 void CRepAdresse::Reload() {
+    if (m_postalCode)
+        m_postalCode->m_country = CountryField(m_view.GetRecordBuffer());
     RecordPage::Reload();
     SelectCountry();
     PresetAddressBook();

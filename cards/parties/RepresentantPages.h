@@ -13,7 +13,7 @@
 #include <string_view>
 
 class CRepresentantView;
-class GEditCombo;
+class EEditComboCP;
 
 namespace tx::parties {
 
@@ -45,7 +45,7 @@ private:
     using Text = std::string_view (tx::rec::Representant::*)() const;
     void OpenTyped(Text text, bool (*open)(CWnd*, const Chaine&));
 
-    GEditCombo* m_postalCode = nullptr;
+    EEditComboCP* m_postalCode = nullptr;
     CButtonAdrBook m_addressBook;
 };
 

@@ -4,6 +4,7 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "documents/CPiece.h"
+#include "documents/DossierLock.h"
 #include "entry/EntryHost.h"
 #include "resources/StringIds.h"
 
@@ -49,8 +50,9 @@ void CDlgValidInventaire::OnOK() {
     using tx::core::ResourceText;
     if (!TientVerrous()) {
         const Chaine content = ResourceText(ids::kQuitterSaisiesInventaire);
-        TaskMessageBox(this, ResourceText(ids::kOperationImpossible), kTaskOk, &content,
-                       TaskIcon::Error, 0);
+        if (!LockFileFailed())
+            TaskMessageBox(this, ResourceText(ids::kOperationImpossible), kTaskOk, &content,
+                           TaskIcon::Error, 0);
         return;
     }
     if (TaskMessageBox(this, ResourceText(ids::kConfirmezOperation), kTaskYes | kTaskNo, nullptr,

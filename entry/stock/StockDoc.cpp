@@ -4,6 +4,7 @@
 
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
+#include "documents/DossierLock.h"
 #include "documents/EcritureReglements.h"
 #include "documents/ValidationInventaire.h"
 #include "entry/CopieTravail.h"
@@ -379,8 +380,9 @@ bool CStockDoc::PrepareValidation() {
     m_verrouValidation = Host().OpenLockFile(0, ids::kMarqueValidIn);
     if (m_verrouValidation == nullptr) {
         const Chaine content = ResourceText(ids::kValidationInventaireEnCours);
-        TaskMessageBox(nullptr, ResourceText(ids::kOperationImpossible), kTaskOk, &content,
-                       TaskIcon::Error, 0);
+        if (!LockFileFailed())
+            TaskMessageBox(nullptr, ResourceText(ids::kOperationImpossible), kTaskOk, &content,
+                           TaskIcon::Error, 0);
         return false;
     }
     if (m_copie->Rec().InventaireTournant() != 0)

@@ -4,6 +4,7 @@
 
 #include "core/AppServices.h"
 #include "core/Cp1252.h"
+#include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/Piece.h"
 #include "doclists/periodic/ChangerDateFactPerDlg.h"
@@ -98,7 +99,7 @@ bool DateFactureRecue(CPiece& received, DatationFactures& state) {
 
 // Reads the file as outside input: a missing, oversized or malformed file gives no tree.
 std::unique_ptr<tx::xml::XmlNode> LitFichierEToE(const Chaine& path, std::string& why) {
-    const std::string native = tx::core::Cp1252ToUtf8(path.c_str());
+    const std::string native = tx::core::NativePath(path);
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(native, error);
     if (error) {

@@ -101,7 +101,8 @@ bool COxaImportPieces::ConfirmNewAddresses(const Chaine&) {
 bool COxaImportPieces::Import(const char* source) {
     const CLockDossier lock(0, LockId);
     if (LockId != 0 && !lock.IsHeld()) {
-        Tell(ids::kOxaImportEnCours);
+        if (!LockFileFailed())
+            Tell(ids::kOxaImportEnCours);
         return false;
     }
     // Only the shop's own downloads speak in the name of the shop account.

@@ -262,12 +262,17 @@ Chaine CBrowseViewTarlen::GetRecordCode(int32_t pos) {
 
 bool CBrowseViewTarlen::ConfirmDeleteSelection(const std::vector<Chaine>& codes,
                                                const std::vector<int32_t>& positions) {
-    for (const int32_t pos : positions)
-        if (CLockRecord::IsRecordLocked(int32_t(m_tableId), pos)) {
-            AfxMessageBox(tx::core::ResourceText(ids::kEnregistrementConsulte).c_str(),
+    for (const int32_t pos : positions) {
+        // A card of this station is not another station's: it is named as such.
+        const CLockRecord::Uses uses = CLockRecord::RecordUses(int32_t(m_tableId), pos);
+        if (uses.here || uses.elsewhere) {
+            AfxMessageBox(tx::core::ResourceText(uses.elsewhere ? ids::kEnregistrementConsulte
+                                                                : ids::kEnregistrementAfficheIci)
+                              .c_str(),
                           MB_OK | MB_ICONERROR);
             return false;
         }
+    }
     return CBrowseView::ConfirmDeleteSelection(codes, positions);
 }
 

@@ -187,10 +187,12 @@ LRESULT CWizCopieDossier1::OnWizardNext() {
     if (line < 0 || size_t(line) >= m_chemins.size())
         return -1;
     EFolder folder;
-    m_dossier = folder.Open(m_chemins[size_t(line)]) ? folder.GetDataPath(-1) : Chaine();
-    m_sheet.UpdateCheminSource(m_dossier);
+    const bool opened = folder.Open(m_chemins[size_t(line)]);
+    m_dossier = opened ? folder.GetDataPath(-1) : Chaine();
+    m_serveur = opened ? folder.GetDatabaseServer() : Chaine();
+    m_sheet.UpdateCheminSource(m_dossier, m_serveur);
     uint32_t content = 0;
-    const uint32_t refusal = Refus(m_dossier, content);
+    const uint32_t refusal = Refus(content);
     if (refusal == 0)
         return 0;
     const Chaine text = tx::core::ResourceText(refusal);
@@ -199,14 +201,14 @@ LRESULT CWizCopieDossier1::OnWizardNext() {
     return -1;
 }
 
-uint32_t CWizCopieDossier1::Refus(const Chaine& folder, uint32_t& content) const {
+uint32_t CWizCopieDossier1::Refus(uint32_t& content) const {
     const ESchema* schema = ESchema::Current();
     DDicoHandler* open = schema != nullptr ? schema->GetDicoHandler() : nullptr;
     if (open == nullptr || open->GetDico().GetTable(tx::rec::Societe::kTable) == nullptr)
         return 0;
     CopieSource source;
     // A source whose dictionary does not load passes: the copy then stops before it starts.
-    if (source.Load(folder)) {
+    if (source.Load(m_dossier, m_serveur)) {
         if (source.Dico()->GetVersion() != open->GetVersion())
             return ids::kCopyOtherDictionaryVersion;
         for (const uint32_t number : kTablesCopieComparees) {
@@ -218,6 +220,12 @@ uint32_t CWizCopieDossier1::Refus(const Chaine& folder, uint32_t& content) const
     }
     const std::unique_ptr<EDataTable> company =
         source.IsLoaded() ? source.Open(tx::rec::Societe::kTable) : nullptr;
+    // A dossier on a server that cannot be read would give nothing to copy.
+    if (!m_serveur.IsEmpty() && source.IsLoaded() &&
+        (company == nullptr || company->GetFirst() < 0)) {
+        content = ids::kCopySourceServerUnreachable;
+        return ids::kOperationImpossible;
+    }
     CSociete current;
     if (company == nullptr || company->GetFirst() < 0 || current.ReadSociete() < 0)
         return 0;
@@ -520,7 +528,7 @@ CWizCopieDossier::CWizCopieDossier(CopieHost& host)
         AddPage(page);
 }
 
-void CWizCopieDossier::UpdateCheminSource(const Chaine& folder) {
-    if (m_options.CheminSource != folder)
-        m_options.CheminSource = folder;
+void CWizCopieDossier::UpdateCheminSource(const Chaine& folder, const Chaine& server) {
+    m_options.CheminSource = folder;
+    m_options.ServeurSource = server;
 }

@@ -48,16 +48,18 @@ public:
     BOOL OnKillActive() override;
     LRESULT OnWizardNext() override;
 
-    // The data folder of the chosen dossier.
+    // The data folder of the chosen dossier, and the server its tables lie on (empty: none).
     const Chaine& Dossier() const { return m_dossier; }
+    const Chaine& Serveur() const { return m_serveur; }
 
 private:
     // The refusal of the source (its message id, 0 when it may be copied from).
-    uint32_t Refus(const Chaine& folder, uint32_t& content) const;
+    uint32_t Refus(uint32_t& content) const;
 
     CListBox m_liste;
     std::vector<Chaine> m_chemins;
     Chaine m_dossier;
+    Chaine m_serveur;
 };
 
 // Steps 2 to 8: the family's box, its period and, on the document pages, its kinds.
@@ -124,7 +126,7 @@ public:
     explicit CWizCopieDossier(CopieHost& host);
 
     // Takes the folder the source page resolved.
-    void UpdateCheminSource(const Chaine& folder);
+    void UpdateCheminSource(const Chaine& folder, const Chaine& server);
 
     CopieHost& m_host;
     CopieOptions m_options;

@@ -61,9 +61,10 @@ void OnRecopieDonnees(CopieHost& host) {
     CWizCopieDossier sheet(host);
     if (sheet.DoModal() != ID_WIZFINISH)
         return;
-    sheet.UpdateCheminSource(sheet.m_source.Dossier());
+    sheet.UpdateCheminSource(sheet.m_source.Dossier(), sheet.m_source.Serveur());
     CopieSource source;
-    if (!sheet.m_options.CheminSource.IsEmpty() && source.Load(sheet.m_options.CheminSource))
+    if (!sheet.m_options.CheminSource.IsEmpty() &&
+        source.Load(sheet.m_options.CheminSource, sheet.m_options.ServeurSource))
         LanceCopie(host, sheet.m_options, source);
     host.SetExclusive(false);
 }

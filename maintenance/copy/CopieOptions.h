@@ -9,8 +9,10 @@
 #include <cstdint>
 
 struct CopieOptions {
-    // The source dossier's data folder.
+    // The source dossier's data folder, and the server its tables lie on (empty: the folder's
+    // own database).
     Chaine CheminSource;
+    Chaine ServeurSource;
 
     sDate DebutVentes{}, FinVentes{}, DebutAchats{}, FinAchats{}, DebutStock{}, FinStock{};
     sDate DebutReglClients{}, FinReglClients{}, DebutReglFourn{}, FinReglFourn{};

@@ -127,7 +127,10 @@ std::string BornePiece(int kind, const sDate& date) {
 } // namespace
 
 bool CopieDossier::EtapesPieces() {
-    m_evenement = ResourceText(ids::kCopyEventSource) + m_options.CheminSource + "\r\n";
+    m_evenement = ResourceText(ids::kCopyEventSource) + m_options.CheminSource;
+    if (!m_options.ServeurSource.IsEmpty())
+        m_evenement += " (" + m_options.ServeurSource + ")";
+    m_evenement += "\r\n";
     for (const FamilleCopie& family : FamillesCopie()) {
         Courante(family.label);
         bool chosen = false;

@@ -2,6 +2,7 @@
 #include "maintenance/copy/CopieSource.h"
 
 #include "core/NativePath.h"
+#include "dossier/DossierDatabases.h"
 #include "dossier/TarlenSchema.h"
 #include "platform/engine/ESchema.h"
 
@@ -40,8 +41,9 @@ Chaine CopieSource::DictionaryPath(const Chaine& folder) {
     return CheminDansDossier(folder, "tarlen.dic");
 }
 
-bool CopieSource::Load(const Chaine& folder) {
+bool CopieSource::Load(const Chaine& folder, const Chaine& server) {
     m_folder = folder;
+    m_server = server;
     m_dico = DDicoHandler::Load(DictionaryPath(folder), 1);
     return m_dico != nullptr;
 }
@@ -57,12 +59,22 @@ std::unique_ptr<EDataTable> CopieSource::Open(uint32_t table, int placement) con
     const DRubricTable* rubric = target != nullptr ? GetRubriqueSource(*target) : nullptr;
     if (rubric == nullptr)
         return nullptr;
-    // A table the source never wrote is not made there: a missing file is an empty table.
-    const Chaine path = CheminDansDossier(m_folder, placement == TarlenSchema::kFiltersPlacement
-                                                        ? TarlenSchema::kFiltersFile
-                                                        : ESchema::kDatabaseName);
-    if (!std::filesystem::is_regular_file(tx::core::NativePath(path)))
-        return nullptr;
+    // A table the source never wrote is not made there: a missing file (or a table the server
+    // does not hold) is an empty table.
+    const char* name = placement == TarlenSchema::kFiltersPlacement ? TarlenSchema::kFiltersFile
+                                                                    : ESchema::kDatabaseName;
+    Chaine path;
+    if (m_server.IsEmpty()) {
+        path = CheminDansDossier(m_folder, name);
+        if (!std::filesystem::is_regular_file(tx::core::NativePath(path)))
+            return nullptr;
+    } else {
+        path = tx::dossier::DossierDatabaseOf(
+                   m_server.c_str(), placement == TarlenSchema::kFiltersPlacement ? name : "")
+                   .c_str();
+        if (path.IsEmpty())
+            return nullptr;
+    }
     auto source = std::make_unique<EDataTable>();
     if (!source->Open(rubric, path, kCopieLectureSeule, false, nullptr))
         return nullptr;

@@ -15,8 +15,10 @@ class CopieSource {
 public:
     // The dictionary file of the dossier whose data folder is `folder`.
     static Chaine DictionaryPath(const Chaine& folder);
-    // Loads the source dictionary; false when it does not load.
-    bool Load(const Chaine& folder);
+    // Loads the source dictionary from its data folder; its tables are then read from the
+    // folder's database, or from the server location `server` its dossier file names. False
+    // when the dictionary does not load.
+    bool Load(const Chaine& folder, const Chaine& server = Chaine());
     bool IsLoaded() const { return m_dico != nullptr; }
     DDicoHandler* Dico() const { return m_dico.get(); }
 
@@ -29,6 +31,7 @@ public:
 
 private:
     Chaine m_folder;
+    Chaine m_server;
     std::unique_ptr<DDicoHandler> m_dico;
 };
 

@@ -133,6 +133,15 @@ public:
     // writer to end.
     virtual int Begin() = 0;
     virtual int Commit() = 0;
+    // Commits the outermost transaction as one batch of a long piece of work that its caller
+    // takes up again after its last batch kept, and begins the next. The batch stays whole but
+    // need not reach the disk before this returns, so a crash of the system may lose it and the
+    // batches after it, never part of one (a process killed loses none); the transaction's
+    // closing Commit keeps them all on the disk with its own work.
+    virtual int CommitBatch() {
+        const int status = Commit();
+        return status == kOk ? Begin() : status;
+    }
     virtual int Rollback() = 0;
     virtual int Depth() const = 0;
     // True while this connection's open transaction keeps every other connection from writing:
@@ -147,6 +156,13 @@ public:
     // kRecordLocked), and dropped. They go with the connection, however its process ends.
     virtual int LockRecord(uint32_t table, int32_t pos, int waitMs) = 0;
     virtual void UnlockRecord(uint32_t table, int32_t pos) = 0;
+    // Whether this connection still holds a record lock it took. A server that cut the
+    // connection dropped its locks with it: only those it could take again on the new
+    // connection are held. An embedded database never loses one.
+    virtual bool StillHoldsRecord(uint32_t, int32_t) { return true; }
+    // True while the server the database lies on cannot be reached: its connection is cut and
+    // could not be made again. An embedded database never is.
+    virtual bool ServerUnreachable() { return false; }
 };
 
 // The embedded storage: one SQLite database file at `path` (a file system path in UTF-8).

@@ -1,5 +1,6 @@
 #include "platform/engine/CreateTemporaryRubric.h"
 
+#include "core/NativePath.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
 
@@ -19,7 +20,7 @@ bool CCreateTemporaryRubric::Create() {
     const Chaine path = schema->NewTempFile(schema->GetTempFolder(-2));
     if (path.IsEmpty())
         return false;
-    const std::string title = std::filesystem::path(path.c_str()).stem().string();
+    const Chaine title = path.GetFileTitlePart();
     m_rubric = std::make_unique<DTempRubric>(*m_dico, Chaine("tmp") + title.c_str());
     bool built = m_firstKey == 0 || (OnCreateRubric(*m_rubric) &&
                                      CopyVariable(*m_rubric, m_dico->GetItem(m_firstKey), true));
@@ -29,7 +30,7 @@ bool CCreateTemporaryRubric::Create() {
     }
     built = built && m_rubric->Finish(m_keyVariables);
     // The engine makes its own database in the file's place.
-    std::remove(path.c_str());
+    std::remove(tx::core::NativePath(path).c_str());
     if (!built)
         return false;
     m_table = std::make_unique<EDataTable>();

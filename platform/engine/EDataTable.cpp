@@ -256,6 +256,7 @@ bool EDataTable::OpenFile(const DRubric* rubric, const Chaine& path, OpenMode mo
     std::shared_ptr<Database> db;
     if (int status = OpenDatabaseAt(path, mode, db); status != kOk)
         return Fail(status);
+    m_reached = db;
     std::shared_ptr<BackendTable> bt;
     int opened = db->Backend().OpenTable(spec, !m_readOnly, bt);
     // A table stored before the program declared its last keys gets them now.
@@ -769,6 +770,58 @@ int32_t EDataTable::Update(int32_t pos) {
     return pos;
 }
 
+int EDataTable::ReadStoredImage(int32_t pos, std::string& image) {
+    image.clear();
+    if (!IsOpen())
+        return kNotOpen;
+    Row row;
+    if (int status = m_table->Read(pos, -1, row); status != kOk)
+        return status;
+    image = std::move(row.record);
+    // Each long field with its size first, so that no two sets of values make one text.
+    std::string part;
+    auto append = [&] {
+        const auto size = uint32_t(part.size());
+        image.append(reinterpret_cast<const char*>(&size), sizeof size);
+        image += part;
+    };
+    for (size_t b = 0; b < m_blobFields.size(); ++b) {
+        if (int status = m_table->ReadBlob(pos, int(b), part); status != kOk)
+            return status;
+        append();
+    }
+    if (m_customValues) {
+        if (int status = m_customValues->Read(pos, part); status != kOk)
+            return status;
+        append();
+    }
+    return kOk;
+}
+
+int32_t EDataTable::UpdateUnchanged(int32_t pos, std::string& asRead) {
+    if (!Writable() || (pos = ResolvePos(pos)) < 0)
+        return -1;
+    if (int begun = Session::Get().Begin(); begun != kOk)
+        return Fail(begun), -1;
+    std::string stored;
+    int status = ReadStoredImage(pos, stored);
+    if (status == kOk && stored != asRead)
+        status = kConflict;
+    if (status == kOk && Update(pos) < 0)
+        status = m_status;
+    if (status == kOk)
+        status = ReadStoredImage(pos, stored);
+    if (status != kOk) {
+        Session::Get().Rollback();
+        return Fail(status), -1;
+    }
+    if (int committed = Session::Get().Commit(); committed != kOk)
+        return Fail(committed), -1;
+    asRead = std::move(stored);
+    m_status = kOk;
+    return pos;
+}
+
 int32_t EDataTable::UpdateOrInsert() {
     return m_curPos >= 0 ? Update(-1) : Insert();
 }
@@ -982,8 +1035,30 @@ void EDataTable::UnlockMultiple(int32_t pos) {
     Session::Get().ReleaseLock(m_db, GetTableNumber(), pos);
 }
 
+void EDataTable::UnlockMultipleAtOnce(int32_t pos) {
+    if (IsOpen() && pos >= 0)
+        Session::Get().ReleaseLock(m_db, GetTableNumber(), pos, true);
+}
+
 int EDataTable::HoldCount(int32_t pos) const {
     return IsOpen() && pos >= 0 ? m_db->HoldCount(GetTableNumber(), pos) : 0;
+}
+
+bool EDataTable::KeepLock(int32_t pos) {
+    if (!IsOpen())
+        return Fail(kNotOpen);
+    if ((pos = ResolvePos(pos)) < 0)
+        return false;
+    if (int status = m_db->KeepLock(GetTableNumber(), pos); status != kOk)
+        return Fail(status);
+    m_status = kOk;
+    return true;
+}
+
+bool EDataTable::IsConnectionLost() const {
+    // A table the cut connection kept from opening tells it too.
+    const std::shared_ptr<Database> db = m_db ? m_db : m_reached.lock();
+    return db && db->Backend().ServerUnreachable();
 }
 
 bool EDataTable::StartTransaction() {
@@ -993,6 +1068,11 @@ bool EDataTable::StartTransaction() {
 
 bool EDataTable::CloseTransaction() {
     int status = Session::Get().Commit();
+    return status == kOk ? (m_status = kOk, true) : Fail(status);
+}
+
+bool EDataTable::CommitBatch() {
+    int status = Session::Get().CommitBatch();
     return status == kOk ? (m_status = kOk, true) : Fail(status);
 }
 

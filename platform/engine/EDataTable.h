@@ -210,6 +210,16 @@ public:
     virtual int32_t Insert();
     virtual int32_t Update(int32_t pos = -1);
     virtual int32_t UpdateOrInsert();
+    // The record at pos as stored, its long fields and custom values with it, as one text that
+    // changes whenever the record is written with other values: what a window that shows the
+    // record keeps of what it read. The buffer is left as it is.
+    int ReadStoredImage(int32_t pos, std::string& image);
+    // Update (of the buffer, at pos) of a record read as `asRead` (ReadStoredImage): when the
+    // stored record is no longer that (another station, or another table object, wrote it
+    // since), nothing is written and the answer is -1 with status kConflict. The check and the
+    // write are one transaction, which keeps every other writer out; on success `asRead`
+    // becomes the image of what was written.
+    int32_t UpdateUnchanged(int32_t pos, std::string& asRead);
     virtual bool DeleteOne(int32_t pos = -1);
     virtual bool DeleteLoop();
     virtual void BeginDelete() { ++m_deleting; }
@@ -244,12 +254,26 @@ public:
     virtual void Unlock();
     virtual bool MultipleLock(int32_t pos = -1, bool wait = true);
     virtual void UnlockMultiple(int32_t pos = -1);
+    // UnlockMultiple now, even inside a transaction: for a lock that guards no record the
+    // transaction writes (a program's mark that it is running, a probe of another's).
+    void UnlockMultipleAtOnce(int32_t pos);
     // How many holds this process has on a record, through every table object.
     int HoldCount(int32_t pos) const;
+    // Whether this process still holds its lock on the record (Session.h, Database::KeepLock):
+    // a lock a server dropped with a cut connection is taken again without waiting. False
+    // with status 84 when another station holds it now, 8 when this process holds none.
+    bool KeepLock(int32_t pos);
+    // Whether the server the table lies on cannot be reached now (a failure to tell as a lost
+    // connection, not as a missing record).
+    bool IsConnectionLost() const;
 
     virtual bool StartTransaction();
     virtual bool CloseTransaction();
     virtual bool AbortTransaction();
+    // The open outermost transaction committed as a batch of a long piece of work and the next
+    // one begun (BackendDatabase::CommitBatch); false when that failed, the transaction then
+    // rolled back and ended.
+    bool CommitBatch();
     static bool IsInTransaction();
 
     // Every table object already walks with a cursor of its own.
@@ -321,6 +345,8 @@ private:
     };
 
     std::shared_ptr<tx::engine::Database> m_db;
+    // The database of the last opening, even one that failed (IsConnectionLost).
+    std::weak_ptr<tx::engine::Database> m_reached;
     std::shared_ptr<tx::engine::BackendTable> m_table;
     std::unique_ptr<tx::engine::BackendCursor> m_cursor;
     std::unique_ptr<tx::engine::CustomValueStore> m_customValues;

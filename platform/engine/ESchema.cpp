@@ -1,6 +1,8 @@
 // The dossier's schema and the engine's own file placement.
 #include "platform/engine/ESchema.h"
 
+#include "core/Cp1252.h"
+#include "core/NativePath.h"
 #include "core/ProcessTempFolder.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/PgLocation.h"
@@ -56,8 +58,9 @@ Chaine JoinPath(const Chaine& folder, const Chaine& name) {
 }
 
 Chaine ESchema::GetTempFolder(int) {
-    // Private to the user, as temporary copies hold the dossier's data.
-    return Chaine(tx::core::OwnProcessTempFolder().c_str());
+    // Private to the user, as temporary copies hold the dossier's data. The system names it in
+    // UTF-8, the program in its own text.
+    return Chaine(tx::core::Utf8ToCp1252Lossy(tx::core::OwnProcessTempFolder()).c_str());
 }
 
 Chaine ESchema::NewTempFile(const Chaine& folder) const {
@@ -70,7 +73,8 @@ Chaine ESchema::NewTempFile(const Chaine& folder) const {
         unsigned number = (unsigned(getpid()) * 7919u + unsigned(time(nullptr)) + ++counter);
         std::snprintf(name, sizeof name, "%s%X.tmp", prefix.c_str(), number & 0xFFFFu);
         Chaine path = JoinPath(folder, name);
-        int fd = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        int fd =
+            open(tx::core::NativePath(path).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
         if (fd >= 0) {
             close(fd);
             return path;

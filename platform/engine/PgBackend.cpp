@@ -13,7 +13,10 @@
 // then sees what those committed.
 //
 // Record locks are session advisory locks keyed by (the table's relation id, position): the
-// server drops them when the connection ends, however the client ends.
+// server drops them when the connection ends, however the client ends. A connection the server
+// cut has lost its locks, and another connection may have taken one and written the record
+// before this one is made again: a lock taken back then is held again, but what it guarded may
+// have changed meanwhile (its holder reads the record again before writing it).
 //
 // A connection the server cut (a restart) is made again outside a transaction, before the next
 // statement: the statements are prepared again, the record locks held are taken again and the
@@ -67,6 +70,8 @@ public:
     int Check() override;
     int LockRecord(uint32_t table, int32_t pos, int waitMs) override;
     void UnlockRecord(uint32_t table, int32_t pos) override;
+    bool StillHoldsRecord(uint32_t table, int32_t pos) override;
+    bool ServerUnreachable() override { return m_conn.Broken(); }
 
     std::string Placeholder(int number, SqlType type) const override {
         static const char* const kCasts[] = {"::bytea", "::integer", "::bigint", "::text"};
@@ -462,6 +467,15 @@ int PgDatabase::LockRecord(uint32_t table, int32_t pos, int waitMs) {
     if (status == kOk)
         m_held.emplace(relid, pos);
     return status;
+}
+
+bool PgDatabase::StillHoldsRecord(uint32_t table, int32_t pos) {
+    // A connection cut while nothing was asked of it is found cut only now: it is made again
+    // first, outside a transaction, and takes back the locks it can.
+    if (m_depth == 0 && !m_reconnecting && !m_conn.Alive())
+        Reconnect();
+    const auto relid = m_relids.find(table);
+    return relid != m_relids.end() && m_held.count({relid->second, pos}) > 0;
 }
 
 void PgDatabase::UnlockRecord(uint32_t table, int32_t pos) {

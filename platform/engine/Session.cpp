@@ -76,6 +76,14 @@ void Database::ReleaseLock(uint32_t table, int32_t pos) {
     m_backend->UnlockRecord(table, pos);
 }
 
+int Database::KeepLock(uint32_t table, int32_t pos) {
+    if (HoldCount(table, pos) == 0)
+        return kNoCurrentRecord;
+    if (m_backend->StillHoldsRecord(table, pos))
+        return kOk;
+    return m_backend->LockRecord(table, pos, 0);
+}
+
 int Database::HoldCount(uint32_t table, int32_t pos) const {
     auto it = m_holds.find(RecordLockOffset(table, pos));
     return it == m_holds.end() ? 0 : it->second;
@@ -156,6 +164,22 @@ int Session::Commit() {
     return End(&BackendDatabase::Commit);
 }
 
+int Session::CommitBatch() {
+    if (m_depth != 1)
+        return kTransactionError;
+    int result = kOk;
+    for (const auto& db : m_enrolled)
+        if (db->Backend().Depth() == 1)
+            if (int status = db->Backend().CommitBatch(); status != kOk)
+                result = status;
+    if (result != kOk) {
+        Rollback();
+        return result;
+    }
+    ReleaseHeldLocks();
+    return kOk;
+}
+
 int Session::Rollback() {
     return End(&BackendDatabase::Rollback);
 }
@@ -170,20 +194,25 @@ int Session::End(int (BackendDatabase::*finish)()) {
                 result = status;
     if (--m_depth == 0) {
         m_enrolled.clear();
-        std::vector<HeldLock> held;
-        held.swap(m_heldUntilEnd);
-        for (const HeldLock& lock : held) {
-            lock.db->ReleaseLock(lock.table, lock.pos);
-            Unpin(lock.db);
-        }
+        ReleaseHeldLocks();
     }
     return result;
 }
 
-void Session::ReleaseLock(const std::shared_ptr<Database>& db, uint32_t table, int32_t pos) {
+void Session::ReleaseHeldLocks() {
+    std::vector<HeldLock> held;
+    held.swap(m_heldUntilEnd);
+    for (const HeldLock& lock : held) {
+        lock.db->ReleaseLock(lock.table, lock.pos);
+        Unpin(lock.db);
+    }
+}
+
+void Session::ReleaseLock(const std::shared_ptr<Database>& db, uint32_t table, int32_t pos,
+                          bool atOnce) {
     if (db->HoldCount(table, pos) == 0)
         return;
-    if (m_depth > 0) {
+    if (m_depth > 0 && !atOnce) {
         m_heldUntilEnd.push_back({db, table, pos});
         return;
     }

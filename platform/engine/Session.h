@@ -41,6 +41,11 @@ public:
     void ReleaseLock(uint32_t table, int32_t pos);
     int HoldCount(uint32_t table, int32_t pos) const;
     bool HasHolds() const { return !m_holds.empty(); }
+    // A lock this process holds, checked with the storage: kOk while the storage still holds
+    // it or, when a server dropped it with a cut connection, could take it again without
+    // waiting; kRecordLocked when another connection holds it now; kNoCurrentRecord when this
+    // process holds none. The holds stay counted either way.
+    int KeepLock(uint32_t table, int32_t pos);
 
 private:
     std::string m_path;
@@ -65,11 +70,15 @@ public:
 
     int Begin();
     int Commit();
+    // The outermost transaction committed as one batch (BackendDatabase::CommitBatch).
+    int CommitBatch();
     int Rollback();
     int Depth() const { return m_depth; }
 
-    // Lets go one hold of a record lock; inside a transaction, when the transaction ends.
-    void ReleaseLock(const std::shared_ptr<Database>& db, uint32_t table, int32_t pos);
+    // Lets go one hold of a record lock; inside a transaction, when the transaction ends
+    // (`atOnce`: now, for a lock that guards no write of the transaction).
+    void ReleaseLock(const std::shared_ptr<Database>& db, uint32_t table, int32_t pos,
+                     bool atOnce = false);
 
     // A database on which this process holds counted record locks stays open until the last
     // one is released, even when no table object is left on it.
@@ -87,6 +96,8 @@ private:
     std::vector<std::shared_ptr<Database>> Live() const;
     // Ends the innermost level on every enrolled database at that level, with `finish`.
     int End(int (BackendDatabase::*finish)());
+    // The record locks kept until the transaction's end let go.
+    void ReleaseHeldLocks();
 
     std::map<std::string, std::weak_ptr<Database>> m_open;
     // Paths as given, with the canonical path they were last resolved to.

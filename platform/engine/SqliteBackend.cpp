@@ -5,7 +5,8 @@
 // AUTOINCREMENT (a position is never given twice) and an index on a key column holds the
 // position already, so the index of a key with duplicates names the key column alone. The
 // database runs in WAL mode with synchronous=FULL, so a committed transaction survives a crash
-// or a power cut (a temporary table's, which goes with its process, is not synced).
+// or a power cut (a temporary table's, which goes with its process, is not synced); the batches
+// committed inside a long transaction (CommitBatch) reach the disk with its closing commit.
 //
 // Writers take turns through byte 1 of the lock file beside the database (see Session.h) before
 // SQLite's own write lock, so a writer waits blocked in the system and goes on as soon as the
@@ -135,6 +136,7 @@ public:
     int Open(const std::string& path, OpenMode mode);
     int Begin() override;
     int Commit() override;
+    int CommitBatch() override;
     int Rollback() override;
     int Check() override;
     int LockRecord(uint32_t table, int32_t pos, int waitMs) override;
@@ -186,6 +188,9 @@ private:
     // one.
     int TakeTurn();
     void EndTurn();
+    // The commits left unsynced by a transaction's batches synced, with the journal that holds
+    // them, once the transaction has ended; the connection back to synchronous=FULL.
+    int SyncBatches();
     int Connect(const std::string& path, int flags);
     int RecordLockFd(uint32_t table, int32_t pos);
     int Initialise();
@@ -213,6 +218,10 @@ private:
     }();
     std::string m_path;
     int m_turns = 0;
+    // A temporary table's file, never synced.
+    bool m_temporary = false;
+    // The open transaction follows a batch committed without a sync (CommitBatch).
+    bool m_unsynced = false;
 };
 
 constexpr uint64_t kWriterTurnByte = 1;
@@ -296,6 +305,7 @@ int SqliteDatabase::Open(const std::string& path, OpenMode mode) {
     if (!exists && !temporary && mode != OpenMode::Create)
         return kFileNotFound;
     m_readOnly = mode == OpenMode::ReadOnly;
+    m_temporary = temporary;
     m_path = path;
     int status = kOk;
     // A temporary table goes with its process: nothing of it has to outlive a crash, so its
@@ -457,7 +467,43 @@ int SqliteDatabase::Commit() {
     }
     if (--m_depth == 0 && !m_readOnly)
         EndTurn();
-    return kOk;
+    return m_depth == 0 && m_unsynced ? SyncBatches() : kOk;
+}
+
+// SQLite changes the sync level only between transactions: the first batch commits synced, and
+// the transactions after it run with synchronous=NORMAL, whose commits the journal keeps whole
+// without a sync (a journal cut by a crash of the system ends at the last batch written whole).
+// The writers' turn is let go between two batches, as between any two transactions.
+int SqliteDatabase::CommitBatch() {
+    if (m_depth != 1 || m_temporary || m_readOnly)
+        return BackendDatabase::CommitBatch();
+    BeforeWrite();
+    int rc = ExecLevel("COMMIT");
+    if (rc != SQLITE_OK) {
+        Rollback();
+        return MapError(rc) == kOk ? kTransactionError : MapError(rc);
+    }
+    m_depth = 0;
+    EndTurn();
+    if (!m_unsynced) {
+        if (rc = ExecRaw("PRAGMA synchronous=NORMAL"); rc != SQLITE_OK)
+            return MapError(rc);
+        m_unsynced = true;
+    }
+    const int status = Begin();
+    if (status != kOk)
+        SyncBatches();
+    return status;
+}
+
+int SqliteDatabase::SyncBatches() {
+    m_unsynced = false;
+    sqlite3_file* journal = nullptr;
+    int rc = sqlite3_file_control(m_db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal);
+    if (rc == SQLITE_OK && journal != nullptr && journal->pMethods != nullptr)
+        rc = journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL);
+    const int level = ExecRaw("PRAGMA synchronous=FULL");
+    return MapError(rc != SQLITE_OK ? rc : level);
 }
 
 int SqliteDatabase::Rollback() {
@@ -469,7 +515,9 @@ int SqliteDatabase::Rollback() {
         int rc = ExecLevel("ROLLBACK");
         if (!m_readOnly)
             EndTurn();
-        return MapError(rc);
+        // The batches committed before stay: they reach the disk as a plain commit would.
+        const int synced = m_unsynced ? SyncBatches() : kOk;
+        return MapError(rc) != kOk ? MapError(rc) : synced;
     }
     std::string sp = "s" + std::to_string(m_depth);
     int rc = ExecLevel("ROLLBACK TO " + sp);

@@ -1,6 +1,8 @@
 // The accountant's exchange folder.
 #include "platform/os/AccountantExchange.h"
 
+#include "core/Cp1252.h"
+#include "core/NativePath.h"
 #include "platform/os/IniDocument.h"
 #include "platform/os/RegKey.h"
 
@@ -32,7 +34,7 @@ Chaine AccountantExchangeFolder() {
     const Chaine folder =
         ERegValue(ERegKey(kRegLocalMachine, "Corvalis"), "DossierEchange").Get(Chaine());
     std::error_code error;
-    if (folder.IsEmpty() || !fs::is_directory(folder.c_str(), error))
+    if (folder.IsEmpty() || !fs::is_directory(tx::core::NativePath(folder), error))
         return Chaine();
     return folder;
 }
@@ -45,7 +47,8 @@ bool AccountantHandOver::Run(const Chaine& file) const {
     const Chaine folder = AccountantExchangeFolder();
     if (folder.IsEmpty())
         return false;
-    const fs::path target = fs::path(folder.c_str()) / NomRemis().c_str();
+    const fs::path target =
+        fs::path(tx::core::NativePath(folder)) / tx::core::Cp1252ToUtf8(NomRemis().c_str());
     const fs::path donnees = fs::path(target).concat(".txt");
     const fs::path description = fs::path(target).concat(".ini");
     // The description goes last: the accountant's program takes a file once it is described.
@@ -58,9 +61,9 @@ bool AccountantHandOver::Run(const Chaine& file) const {
     ini.SetText("Transfert", "Au", au);
     const fs::path partial = fs::path(description).concat(".part");
     std::error_code error;
-    if (!CopierEntier(file.c_str(), donnees))
+    if (!CopierEntier(tx::core::NativePath(file), donnees))
         return false;
-    ini.SetPath(partial.c_str());
+    ini.SetPath(tx::core::NativeToProgramPath(partial.string()));
     if (!ini.Save()) {
         fs::remove(partial, error);
         fs::remove(donnees, error);

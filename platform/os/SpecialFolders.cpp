@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -43,11 +45,12 @@ std::string UserFolder(const char* key, const char* fallback) {
     if (home.empty())
         return std::string();
     const std::string config = tx::os::XdgBaseFolder("XDG_CONFIG_HOME", "/.config");
-    Chaine file;
-    if (!config.empty() &&
-        file.ReadFromFile(tx::core::NativeToProgramPath(config + "/user-dirs.dirs"))) {
+    std::ifstream file(config.empty() ? std::string() : config + "/user-dirs.dirs",
+                       std::ios::binary);
+    if (file) {
         // The desktop writes the file in UTF-8, the native encoding of paths: kept as read.
-        const std::string text(file.c_str(), static_cast<size_t>(file.GetLength()));
+        const std::string text{std::istreambuf_iterator<char>(file),
+                               std::istreambuf_iterator<char>()};
         const std::string prefix = std::string(key) + "=\"";
         for (size_t start = 0; start < text.size();) {
             const size_t end = std::min(text.find('\n', start), text.size());

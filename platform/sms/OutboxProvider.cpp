@@ -1,6 +1,7 @@
 #include "platform/sms/OutboxProvider.h"
 
 #include "core/Cp1252.h"
+#include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "resources/StringIds.h"
 
@@ -34,7 +35,7 @@ Chaine OutboxProvider::DisplayName() const {
 std::string OutboxProvider::Send(const ESMSSettings& settings, const ESMSList& messages,
                                  const std::string& batch, const ETimeStamp& at) const {
     const Chaine folderText = settings.Get(kFolder);
-    const fs::path folder(tx::core::Cp1252ToUtf8(folderText.c_str()));
+    const fs::path folder(tx::core::NativePath(folderText));
     std::error_code error;
     if (folder.empty() || !fs::is_directory(folder, error))
         return Failure(tx::res::ids::kSmsDossierIntrouvable, folderText.c_str());

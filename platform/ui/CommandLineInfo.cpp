@@ -1,6 +1,8 @@
 // The framework's reading of the command line.
 #include "platform/ui/CommandLineInfo.h"
 
+#include "core/Cp1252.h"
+
 #include <filesystem>
 
 void CCommandLineInfo::ParseParam(const char* pszParam, bool bFlag, bool bLast) {
@@ -70,6 +72,9 @@ void ParseCommandLineArguments(const std::vector<std::string>& arguments, CComma
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool flag = IsFlag(argument);
-        info.ParseParam(argument.c_str() + (flag ? 1 : 0), flag, i + 1 == arguments.size());
+        // The system hands the arguments over in UTF-8: the program reads its own text, so a
+        // dossier's path with accents names the same file as the system's does.
+        const std::string text = tx::core::Utf8ToCp1252Lossy(argument);
+        info.ParseParam(text.c_str() + (flag ? 1 : 0), flag, i + 1 == arguments.size());
     }
 }

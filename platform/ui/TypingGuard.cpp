@@ -1,6 +1,7 @@
 // The application-wide key filter behind TypingGuard.
 #include "platform/ui/TypingGuard.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -30,6 +31,10 @@ public:
         if (m_replaying || (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
                             type != QEvent::ShortcutOverride))
             return false;
+        // A key comes to the window first, then to its focus widget: it is decided there, where
+        // the widget it is typed into is known.
+        if (!target->isWidgetType())
+            return false;
         auto* key = static_cast<QKeyEvent*>(event);
         const uint64_t stamp = key->timestamp();
         // An event the receiver ignored comes again for each of its parents: decided once.
@@ -44,7 +49,8 @@ public:
         } else if (type == QEvent::KeyRelease) {
             keep = m_keptPresses.remove(key->key()) > 0;
         } else {
-            keep = guarding && InBurst(stamp) && IntoModal(target);
+            keep = (guarding && InBurst(stamp) && IntoModal(target)) ||
+                   (m_waiting && IntoItemView(target));
         }
         if (type == QEvent::KeyPress && stamp != 0) {
             m_lastPress = stamp;
@@ -89,6 +95,7 @@ public:
         check.start(10);
         loop.exec();
         m_waiting = false;
+        GiveBackLater();
     }
 
 private:
@@ -136,15 +143,29 @@ private:
         return stamp != 0 && m_lastPress != 0 && stamp >= m_lastPress &&
                stamp - m_lastPress < TypingGuard::kBurstGap;
     }
+    // A key addressed to a grid (its editor, its cells): while a question waits, such a key is
+    // kept for after it. The question may come from the commit of the grid's editor, and a key
+    // reaching the grid then (a Tab, an arrow, Escape) would move on and close that editor under
+    // its own commit; a form's field takes the keys at once.
+    static bool IntoItemView(QObject* target) {
+        for (auto* widget = qobject_cast<QWidget*>(target); widget != nullptr;
+             widget = widget->parentWidget())
+            if (qobject_cast<QAbstractItemView*>(widget) != nullptr)
+                return true;
+        return false;
+    }
     // A key addressed to the modal window opened over the typing.
     static bool IntoModal(QObject* target) {
         auto* widget = qobject_cast<QWidget*>(target);
         QWidget* modal = QApplication::activeModalWidget();
         return widget && modal && widget->window() == modal;
     }
+    // While a question waits or is open the keys stay kept: its end gives them back. So they do
+    // while no window has the keyboard (the one under the question is not active again yet): the
+    // focus coming back gives them back.
     void GiveBack() {
-        if (guarding)
-            return GiveBackLater();
+        if (guarding || m_waiting || QApplication::focusWidget() == nullptr)
+            return;
         std::vector<std::unique_ptr<QKeyEvent>> kept;
         kept.swap(m_kept);
         m_keptPresses.clear();
@@ -176,6 +197,10 @@ void WatchTyping() {
     filter = new TypingFilter;
     filter->setParent(qApp);
     qApp->installEventFilter(filter);
+    QObject::connect(qApp, &QApplication::focusChanged, filter, [](QWidget*, QWidget* now) {
+        if (now != nullptr)
+            filter->GiveBackLater();
+    });
 }
 
 void WaitForTypingPause() {

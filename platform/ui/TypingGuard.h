@@ -14,8 +14,10 @@ namespace tx::ui {
 void WatchTyping();
 
 // While the user is typing, returns only once the typing paused: the keys typed meanwhile go to
-// the fields they were typed for. A click or a key other than text or Tab ends the wait at once
-// and is taken by nothing.
+// the fields they were typed for, except those typed into a grid, which are kept as a question
+// keeps them and given back once it has closed (the grid may be in the middle of the commit of
+// its editor that asks the question). A click or a key other than text or Tab ends the wait at
+// once and is taken by nothing.
 void WaitForTypingPause();
 
 // While alive (a question is open), the keys of the burst under way are kept for the fields.

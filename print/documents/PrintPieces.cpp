@@ -1,6 +1,7 @@
 #include "print/documents/PrintPieces.h"
 
 #include "core/AppServices.h"
+#include "core/ChainePath.h"
 #include "core/CommandWaits.h"
 #include "core/Cp1252.h"
 #include "core/NativePath.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/ESchema.h"
 #include "platform/report/ModelLibrary.h"
 #include "print/documents/DlgPrintPieces.h"
+#include "print/documents/DocumentMentions.h"
 #include "print/documents/PieceModels.h"
 #include "print/documents/PrintPiecesMvt.h"
 #include "print/documents/SortedLines.h"
@@ -33,6 +35,7 @@
 #include "tables/items/CComposant.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
+#include "tables/payments/CBanque.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
 #include "tables/reference/CDepot.h"
@@ -102,6 +105,9 @@ struct DocumentTables {
     CFourn suppliers;
     CArtFourn supplierItems;
     CDepot depots;
+    // The customer of a sale (its VAT number) and the company's bank (its IBAN and BIC).
+    CClient customers;
+    CBanque banks;
     Chaine lastImage;
 
     ~DocumentTables() { DropImageFile(); }
@@ -120,6 +126,18 @@ struct DocumentTables {
         BindTableToReport(*pieces.LignesComp(), job);
         BindTableToReport(pieces.Paiements(), job);
         BindTableToReport(depots, job);
+        BindTableToReport(customers, job);
+        BindTableToReport(banks, job);
+    }
+    // The bank the company's documents name: its default one, else its first.
+    void ReadCompanyBank() {
+        const CSociete* company = OpenCompany();
+        const std::string code =
+            company != nullptr ? std::string(company->Rec().BanqueDefaut()) : std::string();
+        char key[7] = {};
+        std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
+        if (code.empty() || banks.GetEqual(0, key, sizeof key) < 0)
+            banks.GetFirst();
     }
     // The picture extracted for the last image read goes when the next is read and at the end.
     void DropImageFile() {
@@ -137,6 +155,22 @@ struct DocumentTables {
         return !lastImage.IsEmpty();
     }
 };
+
+// The "Mentions" rubric of the document: what its party's country, its currency and its VAT
+// regime call for.
+void AddMentionsToReport(SPrintPiece& job, const Piece& piece) {
+    const DDico* dico = Dictionary();
+    const DRubricTable* rubric = dico != nullptr ? dico->FindRubric("Mentions") : nullptr;
+    if (rubric == nullptr)
+        return;
+    std::vector<unsigned char> record(rubric->GetBufferLength());
+    const CSociete* company = OpenCompany();
+    WriteMentions(ComposeMentions(piece, company != nullptr ? company->Rec().PaysDefaut() : 0,
+                                  PrintDossierCurrency()),
+                  record.data());
+    tx::report::AddRubricToReport("Mentions", job.KeepRecord(record.data(), record.size()),
+                                  job.ActivePrint());
+}
 
 // The dialog's choices the print of each document follows.
 struct PrintRequest {
@@ -296,18 +330,16 @@ std::unique_ptr<SPrintPiece> DocumentJob(const SPrintPiece& model, CPiece& piece
 // The PDF file of a second document: beside the print's own, named after the document, so
 // that it never writes over the first document's file nor another second document's.
 Chaine SecondPdfPath(const Chaine& pdfPath, const Chaine& title) {
-    namespace fs = std::filesystem;
     // Paths are the records' Windows-1252 here, as the jobs keep them.
-    const std::string first = pdfPath.IsEmpty()
-                                  ? tx::core::Utf8ToCp1252Lossy(tx::report::TemporaryOutputPath(
-                                        tx::core::ResourceText(ids::kImpressionPieces), ".pdf"))
-                                  : std::string(pdfPath.c_str());
-    const fs::path path(first);
+    const Chaine first =
+        pdfPath.IsEmpty() ? Chaine(tx::core::Utf8ToCp1252Lossy(
+                                       tx::report::TemporaryOutputPath(
+                                           tx::core::ResourceText(ids::kImpressionPieces), ".pdf"))
+                                       .c_str())
+                          : pdfPath;
     Chaine name = title + " (2)";
     name.MakeValidFileName(true);
-    return Chaine((path.parent_path() / (path.stem().string() + " - " + name.c_str() + ".pdf"))
-                      .string()
-                      .c_str());
+    return CombinePath(first.GetDirectoryPart(), first.GetFileTitlePart() + " - " + name + ".pdf");
 }
 
 // The second document of a printed document: the same record with another kind's model, on
@@ -576,6 +608,10 @@ uint32_t PrintPiecesReport(tx::report::SReport* context) {
     const std::string party(rec.CodeTiers());
     if (IsCoteFournisseur(kind))
         tables.suppliers.GetEqual(0, party.c_str(), 11);
+    else
+        tables.customers.GetEqual(0, party.c_str(), 11);
+    tables.ReadCompanyBank();
+    AddMentionsToReport(*job, rec);
     const int partyOwner = IsCoteFournisseur(kind) ? kOwnerSupplier : kOwnerCustomer;
     if (images)
         tables.ReadImage(partyOwner, party);

@@ -2,6 +2,7 @@
 
 #include "core/AppServices.h"
 #include "core/Cp1252.h"
+#include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "platform/report/ModelLibrary.h"
 #include "platform/report/ModelReader.h"
@@ -212,7 +213,7 @@ void CModelDesignerDlg::LoadModel() {
 }
 
 std::string CModelDesignerDlg::PathOf(const Chaine& model) const {
-    return Utf8(m_library->GetPath(m_family, model));
+    return tx::core::NativePath(m_library->GetPath(m_family, model));
 }
 
 void CModelDesignerDlg::FillTree() {
@@ -433,7 +434,8 @@ bool CModelDesignerDlg::NewModel(const Chaine& name) {
     model.family = Utf8(m_family);
     model.name = Utf8(name);
     model.id = ObjLib::DefaultId(model.family, model.name);
-    const fs::path file = fs::path(Utf8(m_folder)) / (FileStem(model.family, model.name) + ".xml");
+    const fs::path file =
+        fs::path(tx::core::NativePath(m_folder)) / (FileStem(model.family, model.name) + ".xml");
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     std::string error;

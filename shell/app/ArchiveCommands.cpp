@@ -58,7 +58,7 @@ ArchiveWizardContext MakeArchiveWizardContext(const Chaine& dossierPath) {
     if (!documents.IsEmpty())
         context.folder = CombinePath(documents, "Archives");
     context.shortName = GetAppShortName();
-    context.dossierName = std::filesystem::path(dossierPath.c_str()).stem().string().c_str();
+    context.dossierName = dossierPath.GetFileTitlePart();
     context.today.Today();
     ESchema* schema = ESchema::Current();
     context.dico = schema ? schema->GetDico() : nullptr;

@@ -136,6 +136,7 @@ std::optional<CommandState> CommandStateOf(unsigned id, const EnablingState& s) 
         return Enabled(false);
     case 20071:
     case 20072:
+    case 29650:
         return Enabled(s.dossierOpen);
     case 20152:
     case 20153:

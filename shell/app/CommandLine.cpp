@@ -1,6 +1,7 @@
 // Reading the verbs, their arguments and the program's own flags.
 #include "shell/app/CommandLine.h"
 
+#include "core/NativePath.h"
 #include "dossier/PieceKinds.h"
 #include "resources/StringIds.h"
 
@@ -45,7 +46,7 @@ int FindKind(const Chaine& word, int count) {
 
 bool IsExisting(const Chaine& path, bool folder) {
     std::error_code error;
-    const std::filesystem::path p(path.c_str());
+    const std::filesystem::path p(tx::core::NativePath(path));
     return folder ? std::filesystem::is_directory(p, error)
                   : std::filesystem::is_regular_file(p, error);
 }

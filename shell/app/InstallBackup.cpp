@@ -1,6 +1,7 @@
 // The dossier backup and restore on the application.
 #include "shell/app/InstallBackup.h"
 
+#include "core/ChainePath.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
 #include "dossier/CTarlenDoc.h"
@@ -26,15 +27,16 @@ namespace ids = tx::res::ids;
 using tx::core::ResourceText;
 using tx::dossier::ArchiveFault;
 
-// The archive's name offered first: the dossier's name and the moment, beside the dossier.
+// The archive's name offered first: the dossier's name and the moment, beside the dossier (in
+// the program's form, as the file dialog takes it).
 std::string ProposedArchiveName(const Chaine& dossierFile) {
-    const std::filesystem::path dossier = dossierFile.c_str();
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M", &local);
-    return (dossier.parent_path() / (dossier.stem().string() + "-" + stamp + ".zip")).string();
+    const Chaine name = dossierFile.GetFileTitlePart() + "-" + stamp + ".zip";
+    return CombinePath(dossierFile.GetDirectoryPart(), name).c_str();
 }
 
 // The folder of the last archive written or restored on this workstation.

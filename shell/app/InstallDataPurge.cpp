@@ -1,6 +1,7 @@
 // The data purge on the application (see InstallDataPurge.h).
 #include "shell/app/InstallDataPurge.h"
 
+#include "core/ChainePath.h"
 #include "maintenance/purge/PurgeCommand.h"
 #include "maintenance/purge/PurgeHost.h"
 #include "platform/os/SpecialFolders.h"
@@ -31,11 +32,7 @@ public:
     Chaine BackupFolder() override {
         Chaine documents;
         SetDocumentsFolder(documents);
-        return documents.IsEmpty()
-                   ? Chaine()
-                   : Chaine((std::filesystem::path(documents.c_str()) / "Sauvegardes")
-                                .string()
-                                .c_str());
+        return documents.IsEmpty() ? Chaine() : CombinePathLike(documents, "Sauvegardes");
     }
     Chaine ArchiveFolder() override {
         return MakeArchiveWizardContext(m_app.GetDossierPath()).folder;

@@ -16,6 +16,8 @@
 #include "tables/company/CInfos.h"
 #include "tables/reference/ModelData.h"
 
+#include <QCoreApplication>
+
 #include <filesystem>
 
 namespace tx::shell {
@@ -83,9 +85,12 @@ void OnNewDossier(CTarlenApp& app) {
                                TDCBF_OK_BUTTON, nullptr, TD_WARNING_ICON);
     }
     EcritIdentiteDossier(wizard.m_infos);
-    // The firm's own bank accounts are records of the banks table.
-    if (wizard.m_saisirBanque && app.GetMainWnd() != nullptr)
-        app.GetMainWnd()->PostMessage(WM_COMMAND, kBanquesCommand);
+    // The firm's own bank accounts are records of the banks table. Their list comes over the
+    // windows the opening asked for (the dashboard): those open first, then the list.
+    if (CWnd* main = app.GetMainWnd(); wizard.m_saisirBanque && main != nullptr) {
+        QCoreApplication::sendPostedEvents(main->GetWidget());
+        main->SendMessage(WM_COMMAND, kBanquesCommand);
+    }
 }
 
 } // namespace

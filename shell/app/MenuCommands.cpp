@@ -200,6 +200,7 @@ constexpr MenuCommand kCommands[] = {
     {20380, F::Waits, 0, false, ids::kWaitsWebShop},
     {20071, F::Waits, 0, false, ids::kWaitsSettings},
     {20072, F::Waits, 0, false, ids::kWaitsMaintenance},
+    {29650, F::Waits, 0, false, ids::kWaitsMaintenance},
     // The prints, statistics, wizards, imports and exports, transfers and tools that the menus
     // offer with a dossier open, each waiting for its part of the program.
     {5628, F::Waits, 0, false, ids::kWaitsPrints},

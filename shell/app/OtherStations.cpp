@@ -1,4 +1,5 @@
-// Whether the dossier is open elsewhere.
+// Whether the dossier is open elsewhere: on another workstation where a program that opened it
+// still runs (a workstation whose programs were killed is not counted).
 #include "shell/app/OtherStations.h"
 
 #include "tables/company/CConnexions.h"
@@ -14,8 +15,8 @@ bool OtherStationConnected() {
     const std::string own = CConnexions::NomOrdinateur ? CConnexions::NomOrdinateur() : "";
     for (int32_t pos = connections.GetFirst(); pos >= 0; pos = connections.GetNext()) {
         std::string station(connections.Rec().NomPoste());
-        station.erase(station.find_last_not_of(" \0", std::string::npos, 2) + 1);
-        if (station != own)
+        station.erase(station.find_last_not_of(' ') + 1);
+        if (station != own && connections.PosteActif(pos))
             return true;
     }
     return false;

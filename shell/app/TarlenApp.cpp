@@ -374,18 +374,19 @@ BOOL CTarlenApp::OpenDemoDossier() {
     const std::string folder = tx::shell::DemoDossierFolder();
     if (folder.empty())
         return FALSE;
-    const std::string path = folder + "/" + tx::shell::kDemoDossierName + CTarlenDoc::kExtension;
+    const std::string native = folder + "/" + tx::shell::kDemoDossierName + CTarlenDoc::kExtension;
+    // The user's folders may hold accents: the dossier is named in the program's text.
+    const Chaine path(tx::core::Utf8ToCp1252Lossy(native).c_str());
     std::error_code error;
-    if (std::filesystem::exists(path, error))
+    if (std::filesystem::exists(native, error))
         return OpenDocumentFile(path.c_str()) != nullptr;
     std::filesystem::create_directories(folder, error);
     CFolder created;
-    if (!created.CreerDossier(folder.c_str(), CTarlenDoc::kExtension, 1, 0,
-                              tx::shell::kDemoDossierName))
+    if (!created.CreerDossier(Chaine(tx::core::Utf8ToCp1252Lossy(folder).c_str()),
+                              CTarlenDoc::kExtension, 1, 0, tx::shell::kDemoDossierName))
         return FALSE;
     EFolder demo;
-    if (!demo.Open(path.c_str()) || !demo.SetDemo(true) ||
-        OpenDocumentFile(path.c_str()) == nullptr) {
+    if (!demo.Open(path) || !demo.SetDemo(true) || OpenDocumentFile(path.c_str()) == nullptr) {
         created.SupprimerDossier();
         return FALSE;
     }
@@ -488,8 +489,7 @@ void CTarlenApp::UpdateFrameTitle() {
         return;
     Chaine title = GetTitreApplication();
     if (m_bDossierOpen && !m_strDossierPath.IsEmpty())
-        title += Chaine(" - ") +
-                 Chaine(std::filesystem::path(m_strDossierPath.c_str()).stem().string().c_str());
+        title += Chaine(" - ") + m_strDossierPath.GetFileTitlePart();
     m_pMainWnd->SetWindowText(title.c_str());
 }
 

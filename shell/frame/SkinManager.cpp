@@ -2,11 +2,11 @@
 
 #include "core/NativePath.h"
 #include "platform/os/RegKey.h"
+#include "platform/ui/Text.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -22,7 +22,7 @@ ESkinManager& ESkinManager::Instance() {
 }
 
 bool ESkinManager::LoadSkin(const Chaine& path, const Chaine& iniFileName) {
-    const QString variant = QFileInfo(QString::fromUtf8(iniFileName.c_str())).completeBaseName();
+    const QString variant = tx::ui::FromCp1252(iniFileName.GetFileTitlePart().c_str());
     if (variant.isEmpty())
         return false;
     QFile sheet(

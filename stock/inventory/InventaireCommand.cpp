@@ -4,6 +4,7 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "documents/CPiece.h"
+#include "documents/DossierLock.h"
 #include "documents/MarkerFile.h"
 #include "entry/stock/StockTemplate.h"
 #include "platform/ui/WinApp.h"
@@ -73,8 +74,9 @@ void LanceAssistantInventaire(InventaireHost& host, bool tournant) {
             return;
         const std::unique_ptr<MarkerFile> verrou = host.VerrouInventaire();
         if (verrou == nullptr) {
-            ::TaskMessageBox(nullptr, ResourceText(ids::kValidationInventaireEnCours), kTaskOk,
-                             nullptr, TaskIcon::Error, 0);
+            if (!LockFileFailed())
+                ::TaskMessageBox(nullptr, ResourceText(ids::kValidationInventaireEnCours), kTaskOk,
+                                 nullptr, TaskIcon::Error, 0);
             return;
         }
         CPiece ouvert;

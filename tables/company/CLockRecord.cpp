@@ -79,9 +79,10 @@ void CLockRecord::UnlockRecord(int32_t table, int32_t pos) {
     locks.DeleteOne(row);
 }
 
-bool CLockRecord::IsRecordLocked(int32_t table, int32_t pos, uint32_t ownUses) {
+CLockRecord::Uses CLockRecord::RecordUses(int32_t table, int32_t pos, uint32_t ownUses) {
+    Uses uses;
     if (pos == -1)
-        return false;
+        return uses;
     CLockRecord locks;
     unsigned char key[kRecordKeyLength];
     tx::rec::LockRecord k(key);
@@ -92,15 +93,16 @@ bool CLockRecord::IsRecordLocked(int32_t table, int32_t pos, uint32_t ownUses) {
     for (int32_t row = locks.GetFirst(); row >= 0; row = locks.GetNext()) {
         if (std::memcmp(locks.GetBuffer() + LockRecord::kPosteIdOffset, poste.bytes, kPosteWidth) ==
             0) {
-            if (locks.Rec().NbUtilisations() > ownUses)
-                return true;
+            uses.here = uses.here || locks.Rec().NbUtilisations() > ownUses;
             continue;
         }
-        if (!locks.MultipleLock(row, false))
-            return true;
+        if (!locks.MultipleLock(row, false)) {
+            uses.elsewhere = true;
+            continue;
+        }
         locks.UnlockMultiple(row);
     }
-    return false;
+    return uses;
 }
 
 bool CLockRecord::DeleteLocksPoste() {

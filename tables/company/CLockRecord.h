@@ -19,9 +19,19 @@ public:
     // written) is never held.
     static void LockRecord(int32_t table, int32_t pos);
     static void UnlockRecord(int32_t table, int32_t pos);
-    // True when this station or another running one shows the record. The first `ownUses`
-    // uses of this station (the asking card's own) do not count.
-    static bool IsRecordLocked(int32_t table, int32_t pos, uint32_t ownUses = 0);
+    // Who shows the record: this station (beyond its first `ownUses` uses, the asking card's
+    // own), and another running one.
+    struct Uses {
+        bool here = false;
+        bool elsewhere = false;
+    };
+    static Uses RecordUses(int32_t table, int32_t pos, uint32_t ownUses = 0);
+    // True when this station or another running one shows the record, the first `ownUses` uses
+    // of this station aside.
+    static bool IsRecordLocked(int32_t table, int32_t pos, uint32_t ownUses = 0) {
+        const Uses uses = RecordUses(table, pos, ownUses);
+        return uses.here || uses.elsewhere;
+    }
     // At the opening of a dossier: deletes this station's rows, except those a running process
     // of the station still holds, and every row whose holder has ended.
     static bool DeleteLocksPoste();

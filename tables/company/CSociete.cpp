@@ -435,13 +435,7 @@ Chaine CSociete::GetMentionAutoLiquidation() const {
     Chaine texte = textes.GetTexte(&id, sizeof id);
     if (texte.IsEmpty())
         texte = textes.GetTexteNom(ids::kTexteAutoLiquidation);
-    std::string ligne;
-    for (const char* c = texte.c_str(); *c != '\0'; ++c)
-        if (*c != '\r')
-            ligne += *c == '\n' || *c == '\t' ? ' ' : *c;
-    Chaine mention(ligne.c_str());
-    mention.TrimLeft(' ').TrimRight(' ');
-    return mention;
+    return CTextes::SurUneLigne(texte);
 }
 
 bool CSociete::IsRegimeDEBValide(CWnd* parent, bool dispatch, int16_t regime) {

@@ -40,6 +40,8 @@ constexpr InfosField kContactEmail{592, 128};
 constexpr InfosField kNotes{720, 128};
 constexpr uint16_t kCapitalOffset = 848;
 constexpr InfosField kSiteWeb{856, 128};
+// The town of the trade register's registry the company is entered at ("RCS Lyon").
+constexpr InfosField kVilleRcs{984, 33};
 } // namespace infos
 
 struct sInfos {

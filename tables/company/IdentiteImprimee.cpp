@@ -21,6 +21,21 @@ std::string AvecLibelle(const char* libelle, const std::string& valeur) {
     return valeur.empty() ? valeur : libelle + valeur;
 }
 
+// "RCS Lyon 123 456 789": the registry's town and the SIREN, the SIRET's first nine digits.
+std::string MentionRcs(const sInfos& identite) {
+    const std::string ville = ChampIdentite(identite, infos::kVilleRcs);
+    if (ville.empty())
+        return ville;
+    std::string siren;
+    for (char c : ChampIdentite(identite, infos::kSiret))
+        if (c >= '0' && c <= '9' && siren.size() < 9)
+            siren += c;
+    std::string mention = "RCS " + ville;
+    if (siren.size() == 9)
+        mention += " " + siren.substr(0, 3) + " " + siren.substr(3, 3) + " " + siren.substr(6);
+    return mention;
+}
+
 } // namespace
 
 IdentiteImprimee ComposeIdentite(const sInfos& identite, const std::string& devise) {
@@ -55,6 +70,7 @@ IdentiteImprimee ComposeIdentite(const sInfos& identite, const std::string& devi
     AjouteMorceau(out.mentions, forme, " - ");
     AjouteMorceau(out.mentions, AvecLibelle("SIRET ", ChampIdentite(identite, infos::kSiret)),
                   " - ");
+    AjouteMorceau(out.mentions, MentionRcs(identite), " - ");
     AjouteMorceau(
         out.mentions,
         AvecLibelle("N\xB0 TVA intracommunautaire ", ChampIdentite(identite, infos::kTvaIntra)),

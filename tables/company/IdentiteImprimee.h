@@ -1,6 +1,7 @@
 // The company as the documents it sends out present it: its postal address and phone in a few
 // lines under its name, and the legal mentions a French invoice or letter must carry (legal
-// form and capital, SIRET, intra-EU VAT number, activity code) in one line for the footer.
+// form and capital, SIRET, trade register, intra-EU VAT number, activity code) in one line for
+// the footer.
 #pragma once
 
 #include "tables/company/IdentiteDossier.h"

@@ -245,10 +245,19 @@ std::string CDevises::Symbole(std::string_view code) {
 Chaine CDevises::MontantEnLettres(double montant, int decimals, bool cheque) {
     Chaine unite(std::string(Rec().NomUnite()).c_str());
     Chaine sousUnite(std::string(Rec().NomSousUnite()).c_str());
-    if (const std::string symbole(Rec().Symbole()); unite.IsEmpty() && symbole.size() == 1) {
-        Chaine sousSymbole;
+    // The words a one-character symbol names give what the currency's record lacks.
+    if (const std::string symbole(Rec().Symbole());
+        symbole.size() == 1 && (unite.IsEmpty() || sousUnite.IsEmpty())) {
+        Chaine sousSymbole, motUnite, motSousUnite;
         CurrencyWords(ELoc::Instance().Language().LangId(), Chaine(symbole.c_str()), sousSymbole,
-                      unite, sousUnite);
+                      motUnite, motSousUnite);
+        if (unite.IsEmpty())
+            unite = motUnite;
+        if (sousUnite.IsEmpty())
+            sousUnite = motSousUnite;
     }
+    // A currency without words is named by its code, which takes no plural ("CHF").
+    if (const Chaine code = TexteChamp(Rec().Code()); unite.IsEmpty() && !code.IsEmpty())
+        unite = code + "," + code;
     return AmountInWordsText(montant, unite, sousUnite, decimals, cheque);
 }

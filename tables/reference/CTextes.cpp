@@ -38,6 +38,20 @@ Chaine CTextes::GetTexteNom(uint32_t nameId) {
     return GetEqualNom(nameId) >= 0 ? TexteCourant() : Chaine();
 }
 
+Chaine CTextes::GetTexteNomOuDefaut(uint32_t nameId, uint32_t defaultId) {
+    return GetEqualNom(nameId) >= 0 ? TexteCourant() : ResourceText(defaultId);
+}
+
+Chaine CTextes::SurUneLigne(const Chaine& texte) {
+    std::string ligne;
+    for (const char* c = texte.c_str(); *c != '\0'; ++c)
+        if (*c != '\r')
+            ligne += *c == '\n' || *c == '\t' ? ' ' : *c;
+    Chaine mention(ligne.c_str());
+    mention.TrimLeft(' ').TrimRight(' ');
+    return mention;
+}
+
 Chaine CTextes::GetTexte(const void* key, int keyLength) {
     return GetEqual(0, key, keyLength) >= 0 ? TexteCourant() : Chaine();
 }

@@ -1,5 +1,6 @@
 // Standard texts: named rich texts. The document footer and the reverse-charge mention are
-// created with their default wording when the company record is created.
+// created with their default wording when the company record is created; a text the user names
+// as a mention the documents print (an intra-EU sale's, an export's) takes its default's place.
 #pragma once
 
 #include "dictionary/rec/Textes.h"
@@ -29,6 +30,12 @@ public:
     // Adds a text named by one string with the default wording of another; its identifier,
     // 0 when it cannot be written.
     int32_t CreeTexte(uint32_t nameId, uint32_t defaultId);
+    // The plain text of the text named by the string, or the default wording of the other
+    // string when the dossier has no text of that name.
+    Chaine GetTexteNomOuDefaut(uint32_t nameId, uint32_t defaultId);
+    // A text as one line, for a mention: its line breaks and tabs become blanks, the blanks at
+    // its ends go.
+    static Chaine SurUneLigne(const Chaine& texte);
     // Creates the footer and reverse-charge texts that do not exist yet.
     void InitTextesDefaut();
     // The identifier of the footer (reverse-charge) text this object created; 0 when it

@@ -20,12 +20,15 @@ struct Pair {
     const char* expected;
 };
 
+// A folder and a name, and the path joining them.
+struct Join {
+    const char* dir;
+    const char* name;
+    const char* expected;
+};
+
 TEST(PathTest, CombinePathAddsExactlyOneSeparator) {
-    const struct {
-        const char* dir;
-        const char* name;
-        const char* expected;
-    } cases[] = {
+    const Join cases[] = {
         {"C:\\dir", "file", "C:\\dir\\file"},
         {"C:\\dir\\", "\\file", "C:\\dir\\file"},
         {"C:", "\\file", "C:file"},
@@ -36,6 +39,18 @@ TEST(PathTest, CombinePathAddsExactlyOneSeparator) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(CombinePath(c.dir, c.name), c.expected) << c.dir << " + " << c.name;
+}
+
+// A path the system handed out keeps its slashes; any other takes the program's separator.
+TEST(PathTest, CombinePathLikeKeepsTheSeparatorTheFolderUses) {
+    const Join cases[] = {
+        {"/home/b\xE9r\xE9nice", "Dupont", "/home/b\xE9r\xE9nice/Dupont"},
+        {"/home/x/", "Dupont", "/home/x/Dupont"},
+        {"Z:\\home\\x", "Dupont", "Z:\\home\\x\\Dupont"},
+        {"dossiers", "Dupont", "dossiers\\Dupont"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CombinePathLike(c.dir, c.name), c.expected) << c.dir << " + " << c.name;
 }
 
 TEST(PathTest, ResolvePath) {

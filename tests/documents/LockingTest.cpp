@@ -1,5 +1,6 @@
 // Documents opened for modification by one station are refused to another until it lets them
 // go or ends; batch operations on other stations refuse the kinds they concern.
+#include "core/NativePath.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "documents/MarkerFile.h"
@@ -7,8 +8,10 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TablesFixture.h"
 
-#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstring>
 
 using namespace tx::documents;
 
@@ -110,7 +113,56 @@ TEST_F(LockingTest, BatchOperationsRefuseTheirKinds) {
             << c.kind << " " << c.own << " " << c.marker;
         EXPECT_EQ(boxes.shown.empty(), c.allowed);
     }
-    EXPECT_TRUE(MarkerFile::IsFree(folder.c_str(), "ValidIn")) << "a probe never keeps it";
+    EXPECT_TRUE(MarkerFile::Test(folder.c_str(), "ValidIn").free) << "a probe never keeps it";
+}
+
+// The dossier's folder is a path in the program's form, accents in Windows-1252: a marker is
+// held and probed there as anywhere else.
+TEST_F(LockingTest, MarkersWorkInAFolderNamedWithAccents) {
+    const std::string native = folder + "/B\xC3\xA9r\xC3\xA9nice M\xC3\xBCller l'atelier";
+    ASSERT_EQ(mkdir(native.c_str(), 0700), 0);
+    const Chaine accented = tx::core::NativeToProgramPath(native);
+    MarkerFile running;
+    ASSERT_TRUE(running.Hold(accented, "ValidIn")) << running.Fault();
+    EXPECT_EQ(access((native + "/ValidIn.lck").c_str(), F_OK), 0);
+    const MarkerFile::Probe probe = MarkerFile::Test(accented, "ValidIn");
+    EXPECT_FALSE(probe.free);
+    EXPECT_EQ(probe.fault, 0) << "held, not broken";
+    running.Release();
+    EXPECT_TRUE(MarkerFile::Test(accented, "ValidIn").free);
+}
+
+// A marker whose file cannot be opened is nobody's work: the document is refused, as nobody can
+// tell whether the operation runs, with the file and the cause named rather than another
+// workstation. A marker its user may not write is still probed, and one a read-only folder has
+// not is free.
+TEST_F(LockingTest, AMarkerThatCannotBeOpenedIsRefusedForItsCause) {
+    DocumentContext::Get().dossierFolder = (folder + "/gone").c_str();
+    CPiece pieces;
+    pieces.InitBuffer();
+    pieces.GetBuffer()[0] = uint8_t(kFacture);
+    boxes.shown.clear();
+    EXPECT_FALSE(pieces.CheckOperationsDistantes(nullptr, 0));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.lastContent.find("ValidIn.lck ne peut pas \xEAtre ouvert : fichier ou dossier "
+                                     "introuvable."),
+              std::string::npos)
+        << boxes.lastContent;
+    EXPECT_EQ(boxes.lastContent.find("autre poste"), std::string::npos);
+
+    const std::string shut = folder + "/shut";
+    ASSERT_EQ(mkdir(shut.c_str(), 0700), 0);
+    MarkerFile running;
+    ASSERT_TRUE(running.Hold(shut.c_str(), "TransCpt"));
+    ASSERT_EQ(chmod((shut + "/TransCpt.lck").c_str(), 0444), 0);
+    ASSERT_EQ(chmod(shut.c_str(), 0555), 0);
+    if (geteuid() != 0) { // root opens whatever the modes say
+        EXPECT_FALSE(MarkerFile::Test(shut.c_str(), "TransCpt").free) << "probed read-only";
+        running.Release();
+        EXPECT_TRUE(MarkerFile::Test(shut.c_str(), "TransCpt").free);
+        EXPECT_TRUE(MarkerFile::Test(shut.c_str(), "ValidIn").free) << "nobody could make it";
+    }
+    chmod(shut.c_str(), 0700);
 }
 
 } // namespace

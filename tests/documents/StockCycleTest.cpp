@@ -28,7 +28,8 @@ using tx::rec::Piece;
 
 namespace {
 
-enum class Store { Sqlite, Postgres };
+using tx::test::Store;
+using tx::test::StoreName;
 
 // An item's counters: entries, exits, ordered by customers, ordered from suppliers.
 struct Counters {
@@ -44,11 +45,7 @@ std::ostream& operator<<(std::ostream& out, const Counters& c) {
 class StockCycle : public TablesFixture, public ::testing::WithParamInterface<Store> {
 protected:
     void SetUp() override {
-        if (GetParam() == Store::Postgres) {
-            if (const std::string& error = tx::test::StartPgCluster(); !error.empty())
-                GTEST_FAIL() << "no PostgreSQL cluster for the test: " << error;
-            m_server = tx::test::NewPgLocation();
-        }
+        ASSERT_NO_FATAL_FAILURE(tx::test::UseStore(GetParam(), m_server));
         TablesFixture::SetUp();
         m_societe.depots = {"", "D1"};
         m_societe.depotDefaut = "D1";
@@ -208,10 +205,6 @@ protected:
     ArticleSociete m_societe;
     int32_t m_number = 0;
 };
-
-std::string StoreName(const ::testing::TestParamInfo<Store>& info) {
-    return info.param == Store::Sqlite ? "Sqlite" : "Postgres";
-}
 
 INSTANTIATE_TEST_SUITE_P(Stores, StockCycle, ::testing::Values(Store::Sqlite, Store::Postgres),
                          StoreName);

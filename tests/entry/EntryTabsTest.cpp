@@ -1501,7 +1501,7 @@ TEST_F(EntryTabsTest, TheSaveAsksWhichDownPaymentsGetADepositInvoice) {
         EXPECT_EQ(script.Verify(), "") << c.what;
         ASSERT_EQ(listed.size(), 3u) << c.what;
         EXPECT_EQ(listed[1].rfind("CHQ ", 0), 0u) << listed[1];
-        EXPECT_NE(listed[1].find(" : 2."), std::string::npos) << listed[1];
+        EXPECT_NE(listed[1].find(" : 2,00"), std::string::npos) << listed[1];
         // The unticked payments no longer ask for one.
         const std::pair<int, int> after = counts();
         EXPECT_EQ(after.first - before.first, c.invoices) << c.what;

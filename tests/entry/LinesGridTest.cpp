@@ -21,6 +21,12 @@
 #include "tables/items/PromosRemises.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
 
 #include <cmath>
 #include <cstdlib>
@@ -290,6 +296,89 @@ TEST_F(LinesGridTest, BadInputInACellIsRefusedAndTheLineKeepsItsLastGoodValue) {
     ASSERT_TRUE(Grid().SaveCurrent());
     EXPECT_NEAR(TotalHT(), total, 1e-9);
     EXPECT_EQ(Codes(), std::vector<std::string>{"QUINC001"});
+}
+
+// A value refused as Tab leaves its cell asks its question from within the commit of the cell's
+// editor. However the question is answered (Return, Escape, a click on OK), the refused cell keeps
+// its last good value, the grid moves on to the next cell, and neither the answer nor the key
+// released after it reaches that cell's editor.
+TEST_F(LinesGridTest, AValueRefusedOnTabIsAnsweredByKeyOrClickAndTheGridMovesOn) {
+    NewInvoice();
+    AddLine("QUINC001", "2");
+    auto* table = qobject_cast<QTableWidget*>(Grid().GetWidget());
+    ASSERT_NE(table, nullptr);
+    const std::vector<uint32_t> columns = Grid().GetColumns();
+    const int quantity =
+        int(std::find(columns.begin(), columns.end(), kQuantite) - columns.begin());
+    ASSERT_LT(quantity + 1, int(columns.size()));
+    const auto openEditor = [table]() -> QLineEdit* {
+        // An editor let go is hidden until it is deleted.
+        for (QLineEdit* edit : table->viewport()->findChildren<QLineEdit*>())
+            if (!edit->isHidden())
+                return edit;
+        return nullptr;
+    };
+    const auto key = [](QWidget& target, QEvent::Type type, int code) {
+        QKeyEvent event(type, code, Qt::NoModifier);
+        QApplication::sendEvent(&target, &event);
+    };
+    const auto press = [&key](int code) {
+        return [&key, code](QWidget& box) {
+            QWidget* focus = box.focusWidget() != nullptr ? box.focusWidget() : &box;
+            key(*focus, QEvent::KeyPress, code);
+            EXPECT_FALSE(box.isVisible()) << "the key answered the question";
+        };
+    };
+    const auto click = [](QWidget& box) {
+        QPushButton* ok = box.findChild<QPushButton*>();
+        ASSERT_NE(ok, nullptr);
+        const QPointF middle = QRectF(ok->rect()).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, middle, ok->mapToGlobal(middle), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(ok, &event);
+        }
+        EXPECT_FALSE(box.isVisible()) << "the click answered the question";
+    };
+    const struct {
+        const char* answer;
+        std::function<void(QWidget&)> act;
+        int released; // the key let go once the question has closed; 0 for a click
+    } answers[] = {{"Return", press(Qt::Key_Return), Qt::Key_Return},
+                   {"Escape", press(Qt::Key_Escape), Qt::Key_Escape},
+                   {"click", click, 0}};
+    for (const auto& a : answers) {
+        table->setCurrentCell(0, quantity);
+        table->editItem(table->item(0, quantity));
+        QPointer<QLineEdit> edit = openEditor();
+        ASSERT_NE(edit, nullptr) << a.answer;
+        edit->setText("abc");
+        tx::ui::ModalScript script;
+        script.ExpectShownMessageBox(IDOK, "Valeur invalide", a.act);
+        key(*edit, QEvent::KeyPress, Qt::Key_Tab);
+        EXPECT_EQ(script.Verify(), "") << a.answer;
+        QLineEdit* next = openEditor();
+        ASSERT_NE(next, nullptr) << a.answer;
+        const QString shown = next->text();
+        if (a.released != 0)
+            key(*next, QEvent::KeyRelease, a.released);
+        QApplication::processEvents();
+        EXPECT_EQ(Grid().GetCellText(0, kQuantite), "2,00") << a.answer;
+        EXPECT_EQ(table->currentColumn(), quantity + 1) << a.answer;
+        EXPECT_EQ(openEditor(), next) << a.answer << ": the next cell is still being edited";
+        EXPECT_EQ(next->text(), shown) << a.answer;
+        key(*next, QEvent::KeyPress, Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+    // The editor of a text takes no more characters than its field holds.
+    table->setCurrentCell(
+        0, int(std::find(columns.begin(), columns.end(), kDesignation) - columns.begin()));
+    table->editItem(table->currentItem());
+    ASSERT_NE(openEditor(), nullptr);
+    EXPECT_EQ(openEditor()->maxLength(), int(Ligne::kDesignationWidth) - 1);
+    key(*openEditor(), QEvent::KeyPress, Qt::Key_Escape);
+    CloseWithoutSaving();
 }
 
 TEST_F(LinesGridTest, InsertedAndDeletedLinesKeepTheTotalsAndTheLineOrder) {

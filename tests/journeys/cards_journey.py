@@ -74,8 +74,9 @@ with Journey("cards") as j:
         code = field_after(j, "Code :", MAIN)
         j.focus(code)
         # The family's question comes with the Tab after "JARD", while the designation is being
-        # typed: it waits for the typing, no key of it is lost, and no space answers it.
-        j.type("EPONGE01\tJARD\t" + DESIGNATION)
+        # typed: it waits for the typing, no key of it is lost, and no space answers it. The
+        # collection, on the first row beside the family, is passed with a Tab of its own.
+        j.type("EPONGE01\tJARD\t\t" + DESIGNATION)
         j.wait_text("Voulez-vous appliquer les param")
         j.press("Button", "Oui")
         designation = field_after(j, "Désignation :", MAIN)
@@ -104,7 +105,7 @@ with Journey("cards") as j:
         j.type("3")
         j.key("ctrl+s")
         j.wait_text("Fiche Articles : EPONGE01", MAIN)
-        j.wait_node("StaticText", "Stock Actuel", MAIN)
+        j.wait_node("StaticText", "Stock \nActuel", MAIN)
         j.wait_node("StaticText", "50,00", MAIN)
 
     with j.step("a supplier order of the new item"):

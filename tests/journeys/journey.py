@@ -44,6 +44,18 @@ EXTRA_KEYS = [
 ]
 TYPABLE = set("\t\n" + "".join(chr(c) for c in range(32, 127))
               + "éÉèÈêÊëËàÀâÂäÄùÙûÛüÜôÔöÖîÎïÏçÇœŒæÆÿŸ°€«»")
+# The user's folders, named as a user of this machine may name them: accents, an apostrophe
+# and spaces, so that every journey walks its dossiers through paths the system spells in UTF-8
+# and the program in its own text.
+FOLDERS = {
+    "home": "Bérénice Müller",
+    "data": "Données d'Hélène",
+    "config": "Réglages",
+    "cache": "Cache façonné",
+    "tmp": "Temporaire à effacer",
+    "run": "run",
+}
+
 KEYMAP = """xkb_keymap {
     xkb_keycodes { include "evdev+aliases(qwerty)" };
     xkb_types { include "complete" };
@@ -216,14 +228,21 @@ class Journey:
         j.start()
         with j.step("main window"):
             j.wait_window(re.compile("^Tarlenix"))
+
+    A journey of several workstations opens one Journey per station, each with its display,
+    folders and program; a station after the first names itself, and keeps its pictures and
+    logs in a folder of that name inside the first one's:
+
+    with Journey("twostations") as a, Journey("twostations", station="poste2") as b:
     """
 
-    def __init__(self, name):
-        self.name = name
+    def __init__(self, name, station=None):
+        self.name = name if station is None else f"{name}/{station}"
+        self.station = station
         self.program = os.path.abspath(os.environ.get("TARLENIX_PROGRAM", ""))
         self.source = Path(os.environ.get("TARLENIX_SOURCE_DIR", Path(__file__).parents[2]))
         out = Path(os.environ.get("TARLENIX_JOURNEYS_OUT", tempfile.gettempdir()))
-        self.out = out / name
+        self.out = out / self.name
         self.deadline = time.monotonic() + float(os.environ.get("TARLENIX_JOURNEY_TIME", "170"))
         self.steps = 0
         self.step_name = "start"
@@ -245,8 +264,9 @@ class Journey:
         self.out.mkdir(parents=True)
         # A short path: the probe's socket name must fit a socket address.
         self.scratch = Path(tempfile.mkdtemp(prefix="txj-"))
-        self.home = self.scratch / "home"
-        for folder in ("home", "data", "config", "cache", "tmp", "run"):
+        self.home = self.scratch / FOLDERS["home"]
+        self.socket = str(self.scratch / "probe")
+        for folder in FOLDERS.values():
             (self.scratch / folder).mkdir(mode=0o700)
         self._start_display()
         return self
@@ -255,6 +275,8 @@ class Journey:
         failed = kind is not None
         if failed:
             self._picture(f"{self.steps + 1:02d}-{self._slug(self.step_name)}-FAILED")
+        # Another station's journey failed inside this one's: it told why already.
+        if failed and not issubclass(kind, SystemExit):
             message = f"journey {self.name} failed at step '{self.step_name}': {error}"
             (self.out / "failure.txt").write_text(message + "\n")
             print(message, file=sys.stderr)
@@ -323,19 +345,40 @@ class Journey:
 
     # ---- the program ----
 
-    def start(self, *arguments):
-        """Starts the program as `make run` does, in this journey's per-user folders."""
+    def start(self, *arguments, env=None):
+        """Starts the program as `make run` does, in this journey's per-user folders; `env`
+        adds to its environment (a server's service file)."""
         self.runs += 1
-        self.socket = str(self.scratch / "probe")
+        if self.app_log is None:
+            self.app_log = open(self.out / "program.log", "ab")
+        self.app_log.write(f"==== run {self.runs}\n".encode())
+        self.app_log.flush()
+        self.app = subprocess.Popen([self.program, *arguments], env=self._program_env(env),
+                                    cwd=self.home, stdout=self.app_log, stderr=subprocess.STDOUT,
+                                    preexec_fn=_die_with_parent)
+
+    def run(self, *arguments, env=None):
+        """Runs the program to its end in this journey's folders, as a command-line verb
+        (`create`, `copy-dossier`): fails unless it ends well."""
+        result = subprocess.run([self.program, *arguments], env=self._program_env(env),
+                                cwd=self.home, capture_output=True, text=True)
+        output = result.stdout + result.stderr
+        with open(self.out / "program.log", "a") as log:
+            log.write(f"==== {' '.join(arguments)}\n{output}")
+        if result.returncode != 0 or any(mark in output for mark in SANITIZER_MARKS):
+            raise JourneyFailed(f"{' '.join(arguments)} ended with status {result.returncode}")
+        return output
+
+    def _program_env(self, extra):
         env = dict(self.env)
         env.update({
             "QT_QPA_PLATFORM": "xcb",
             "HOME": str(self.home),
-            "XDG_DATA_HOME": str(self.scratch / "data"),
-            "XDG_CONFIG_HOME": str(self.scratch / "config"),
-            "XDG_CACHE_HOME": str(self.scratch / "cache"),
-            "XDG_RUNTIME_DIR": str(self.scratch / "run"),
-            "TMPDIR": str(self.scratch / "tmp"),
+            "XDG_DATA_HOME": str(self.scratch / FOLDERS["data"]),
+            "XDG_CONFIG_HOME": str(self.scratch / FOLDERS["config"]),
+            "XDG_CACHE_HOME": str(self.scratch / FOLDERS["cache"]),
+            "XDG_RUNTIME_DIR": str(self.scratch / FOLDERS["run"]),
+            "TMPDIR": str(self.scratch / FOLDERS["tmp"]),
             "DBUS_SESSION_BUS_ADDRESS": "",
             "LANG": "C.UTF-8",
             "TARLENIX_SCREEN_PROBE": self.socket,
@@ -345,13 +388,8 @@ class Journey:
         suppressions = Path(__file__).with_name("lsan.supp")
         env["LSAN_OPTIONS"] = ":".join(
             filter(None, [os.environ.get("LSAN_OPTIONS", ""), f"suppressions={suppressions}"]))
-        if self.app_log is None:
-            self.app_log = open(self.out / "program.log", "ab")
-        self.app_log.write(f"==== run {self.runs}\n".encode())
-        self.app_log.flush()
-        self.app = subprocess.Popen([self.program, *arguments], env=env, cwd=self.home,
-                                    stdout=self.app_log, stderr=subprocess.STDOUT,
-                                    preexec_fn=_die_with_parent)
+        env.update(extra or {})
+        return env
 
     def wait_exit(self, timeout=None):
         """Waits for the program to end by itself; fails unless it ended well."""
@@ -409,7 +447,8 @@ class Journey:
             if result:
                 return result
             if time.monotonic() > until:
-                raise JourneyFailed(f"waited in vain for {what}")
+                where = f" on {self.station}" if self.station else ""
+                raise JourneyFailed(f"waited in vain{where} for {what}")
             time.sleep(0.1)
 
     def wait(self, condition, what, timeout=None):
@@ -621,9 +660,9 @@ class Journey:
 
     @property
     def data_home(self):
-        return self.scratch / "data"
+        return self.scratch / FOLDERS["data"]
 
     @property
     def temp_home(self):
         """The program's $TMPDIR."""
-        return self.scratch / "tmp"
+        return self.scratch / FOLDERS["tmp"]

@@ -14,12 +14,14 @@
 #include "platform/ui/ModalRunner.h"
 #include "tables/company/CLockRecord.h"
 #include "tables/company/DossierTables.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -165,7 +167,8 @@ TEST_F(ProgramListTest, RecordCommandsNeedTheCard) {
 }
 
 // The confirmation names the selected records; a record whose card is open stops the deletion
-// of the whole selection.
+// of the whole selection, and the message says where the card is: on this station, or on
+// another.
 TEST_F(ProgramListTest, DeletionNamesTheRecordsAndSparesALockedSelection) {
     CClient other;
     AddClients(other, 4);
@@ -180,14 +183,27 @@ TEST_F(ProgramListTest, DeletionNamesTheRecordsAndSparesALockedSelection) {
         EXPECT_EQ(script.Verify(), "");
     }
     const int32_t shown = view->Grid().GetGridData()->GetPosition(2);
-    CLockRecord::LockRecord(1190, shown);
-    {
+    const auto refused = [&](const char* told) {
         ModalScript script;
-        script.ExpectMessageBox(IDOK, "en cours de consultation sur d'autres postes");
+        script.ExpectMessageBox(IDOK, told);
         view->SendMessage(WM_COMMAND, ID_GRID_DELETE);
         EXPECT_EQ(script.Verify(), "");
-    }
+    };
+    CLockRecord::LockRecord(1190, shown);
+    refused("affich\xE9 dans une fiche ouverte sur ce poste");
     CLockRecord::UnlockRecord(1190, shown);
+    {
+        // Another station's program (a login session of its own) shows it in its card.
+        ChildProcess other([&](const std::function<void()>& ready) -> int {
+            setsid();
+            OpenDossier();
+            CLockRecord::LockRecord(1190, shown);
+            ready();
+            WaitToBeKilled();
+        });
+        ASSERT_TRUE(other.WaitReady());
+        refused("en cours de consultation sur d'autres postes");
+    }
     EXPECT_EQ(view->Grid().GetGridData()->GetRowsLoaded(), 4);
 }
 

@@ -36,6 +36,9 @@ constexpr int kNew = CCommandLineInfo::FileNew;
 const CommandCase kCases[] = {
     {"no argument", {}, {}},
     {"dossier only", {"x.tdf"}, {.file = "x.tdf", .shell = kOpen}},
+    {"dossier with accents, in the system's UTF-8",
+     {"/srv/H\xC3\xB4tel d'Annecy.tdf"},
+     {.file = "/srv/H\xF4tel d'Annecy.tdf", .shell = kOpen}},
     {"absolute dossier path is no flag",
      {"/Transfer", "/srv/data/x.tdf"},
      {.verb = kRunTransfer, .file = "/srv/data/x.tdf", .shell = kOpen}},
@@ -151,6 +154,13 @@ const CommandCase kCases[] = {
     {"transfer every dossier of a folder",
      {"-TransfertAuto:/srv/data"},
      {.verb = kRunTransferFolders, .folder = "/srv/data"}},
+    // The system's arguments are UTF-8; the program keeps its own Windows-1252 text.
+    {"dossier path with accents, as a file manager passes it",
+     {"/srv/B\xC3\xA9r\xC3\xA9nice M\xC3\xBCller/Atelier d'\xC3\xA9t\xC3\xA9.tdf"},
+     {.file = "/srv/B\xE9r\xE9nice M\xFCller/Atelier d'\xE9t\xE9.tdf", .shell = kOpen}},
+    {"folder of a verb with accents",
+     {"/reorgfolders:/srv/donn\xC3\xA9\x65s"},
+     {.verb = kRunReorgFolders, .folder = "/srv/donn\xE9\x65s"}},
 };
 
 class CommandLineCases : public ::testing::TestWithParam<CommandCase> {};

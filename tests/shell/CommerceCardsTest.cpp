@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/ToolBar.h"
 #include "shell/frame/MainFrame.h"
+#include "tables/base/ChoiceList.h"
 #include "tables/items/EcoMobilier.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CHistDev.h"
@@ -94,7 +95,8 @@ protected:
 };
 
 // Rates typed for two dates make two lines, written with the currency; a document dated
-// between them converts at the earlier one's rate and the currency shows its latest rate. A
+// between them converts at the earlier one's rate and the currency shows its latest rate, and
+// the lists of currencies offer it from then on. A
 // line deleted goes at the next save; lines typed and then restored away are never written.
 TEST_F(CommerceCardsTest, ACurrencysRatesAreTypedForTheirDatesAndConvertDocumentsOfThoseDates) {
     CDevisesView* card = NewCard<CDevisesView>(6225, tx::rec::Devises::kTable);
@@ -124,6 +126,11 @@ TEST_F(CommerceCardsTest, ACurrencysRatesAreTypedForTheirDatesAndConvertDocument
     EXPECT_DOUBLE_EQ(RateOn("USD", Day(15, 4, 2026)), 1.15);
     EXPECT_DOUBLE_EQ(RateOn("USD", Day(2, 6, 2026)), 1.2);
     EXPECT_DOUBLE_EQ(tx::rec::Devises(card->GetRecordBuffer()).Taux(), 1.2);
+    // The customers' and documents' lists of currencies offer it at once, with its rate.
+    ChoiceList offered;
+    CDevises::FillComboDevises(offered, "USD", false, true);
+    ASSERT_GE(offered.GetCurSel(), 0) << "a currency with a rate is offered";
+    EXPECT_EQ(std::string(offered.Items()[size_t(offered.GetCurSel())].text.c_str()), "Dollar US");
 
     // The line chosen in the history shows its rate; Delete takes it out, not the currency.
     ASSERT_TRUE(card->History().SetFocusLine(1));

@@ -44,6 +44,7 @@
 #include "tables/reference/CVilles.h"
 #include "tests/shell/LinkOpener.h"
 #include "tests/shell/PreferencesAppTest.h"
+#include "tests/support/Countries.h"
 #include "tests/support/ProgramListsTest.h"
 #include "tests/support/RecordingOpener.h"
 #include "windows/AppointmentRequest.h"
@@ -133,6 +134,7 @@ enum : UINT {
     kCity = 26850,
     kAddressCountry = 26864,
     kBillingKind = 26727,
+    kDeliveryKind = 26733,
     kPrincipalAddress = 26680,
     kUndeliverable = 26682,
     kMapLink = 26305,
@@ -161,7 +163,11 @@ enum : UINT {
     kRibBranch = 26716,
     kRibAccount = 26717,
     kRibKey = 26718,
+    kNational = 26719,
     kEuropean = 26983,
+    kInternational = 26720,
+    kExcludingTax = 25582,
+    kIncludingTax = 25583,
     kVatNumber = 26800,
     kBirthDay = 26693,
     kBirthMonth = 26694,
@@ -327,6 +333,118 @@ TEST_F(CustomerCardTest, APostalCodeGivesItsTownToANewCustomersAddresses) {
         EXPECT_EQ(address.country, country) << address.kind;
     }
     EXPECT_EQ(std::string(stored.CodeRepresentant()), "RLY");
+}
+
+// A new customer abroad: a postcode of a country whose towns the dossier lacks is kept as typed
+// without opening an empty list, and the delivery address takes the whole billing address,
+// street, postcode, town and country, whether the delivery kind is looked at before the save or
+// not; the order and the invoice then take that address.
+TEST_F(CustomerCardTest, AForeignCustomersDeliveryAddressIsItsWholeBillingAddress) {
+    const int16_t germany = tx::test::AddCountry("ALLEMAGNE", "DE");
+    ASSERT_GE(germany, 0);
+    CPays().LoadListePays();
+    for (const bool lookedAt : {false, true}) {
+        SCOPED_TRACE(lookedAt);
+        const char* code = lookedAt ? "DE002" : "DE001";
+        CClientView* card = NewCustomerCard();
+        ASSERT_NE(card, nullptr);
+        TypeHeader(*card, kCustomerCode, code);
+        TypeHeader(*card, kCustomerName, "Stoffhaus M\xC3\xBCller");
+        Type(*card, CClientView::kAddresses, kAddressText, "Hauptstra\303\237e 12");
+        auto* countries = qobject_cast<QComboBox*>(
+            Control(*card, CClientView::kAddresses, kAddressCountry)->GetWidget());
+        ASSERT_NE(countries, nullptr);
+        const int german = countries->findData(germany);
+        ASSERT_GE(german, 0);
+        countries->setCurrentIndex(german);
+        emit countries->activated(german);
+        Type(*card, CClientView::kAddresses, kBillingPostal, "10115");
+        Control(*card, CClientView::kAddresses, kCity)->GetWidget()->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(m_app->GetMainFrame()->MDIGetActive(), card->GetParentFrame())
+            << "no list of towns";
+        EXPECT_EQ(Text(Control(*card, CClientView::kAddresses, kBillingPostal)), "10115");
+        Type(*card, CClientView::kAddresses, kCity, "Berlin");
+        if (lookedAt) {
+            Click(Control(*card, CClientView::kAddresses, kDeliveryKind));
+            CWnd* page = card->GetPage(CClientView::kAddresses);
+            EXPECT_EQ(Text(page->GetDlgItem(kAddressText)), "Hauptstra\337e 12");
+            EXPECT_EQ(Text(page->GetDlgItem(26859)), "10115");
+            EXPECT_EQ(Text(page->GetDlgItem(kCity)), "Berlin");
+            EXPECT_EQ(countries->currentData().toInt(), germany);
+        }
+        EXPECT_EQ(Save(*card), "");
+        GDataTable customers(int(Client::kTable));
+        const Client stored = Stored(customers, code);
+        EXPECT_EQ(std::string(stored.AdresseLiv()), "Hauptstra\337e 12");
+        EXPECT_EQ(std::string(stored.CodePostalLiv()), "10115");
+        EXPECT_EQ(std::string(stored.VilleLiv()), "Berlin");
+        EXPECT_EQ(stored.PaysLiv(), germany);
+        EXPECT_EQ(stored.PaysFact(), germany);
+        card->GetParentFrame()->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+    }
+}
+
+// "Nouveau" on a card that shows its delivery address starts the new customer on its billing
+// address, empty and in the company's country: what is typed there is the billing address.
+TEST_F(CustomerCardTest, ANewCustomerFromACardShowingItsDeliveryAddressStartsOnItsBillingOne) {
+    StoreCustomer("C0300", "Verrerie du Lac", [](Client c) {
+        c.SetAdresseFact("3 quai Perrache");
+        c.SetAdresseLiv("9 rue du Dock");
+    });
+    CClientView* card = CustomerCard("C0300");
+    ASSERT_NE(card, nullptr);
+    Click(Control(*card, CClientView::kAddresses, kDeliveryKind));
+    card->SendMessage(WM_COMMAND, ID_CARD_NEW);
+    QApplication::processEvents();
+    CWnd* page = card->GetPage(CClientView::kAddresses);
+    const auto checked = [page](UINT id) {
+        return qobject_cast<QAbstractButton*>(page->GetDlgItem(int(id))->GetWidget())->isChecked();
+    };
+    EXPECT_TRUE(checked(kBillingKind));
+    EXPECT_FALSE(checked(kDeliveryKind));
+    EXPECT_EQ(Text(page->GetDlgItem(kAddressText)), "");
+    TypeHeader(*card, kCustomerCode, "C0301");
+    TypeHeader(*card, kCustomerName, "Verrerie Neuve");
+    Type(*card, CClientView::kAddresses, kAddressText, "1 rue Neuve");
+    EXPECT_EQ(Save(*card), "");
+    GDataTable customers(int(Client::kTable));
+    const Client stored = Stored(customers, "C0301");
+    EXPECT_EQ(std::string(stored.AdresseFact()), "1 rue Neuve");
+    EXPECT_EQ(stored.PaysFact(), tx::parties::CompanyCountry());
+    EXPECT_EQ(std::string(stored.AdresseLiv()), "1 rue Neuve") << "the first address serves both";
+}
+
+// The VAT regime and the basis of the discounts are two choices of their own: choosing one
+// leaves the other as it is, and both are shown again when the card reopens.
+TEST_F(CustomerCardTest, TheVatRegimeAndTheDiscountBasisAreChosenApart) {
+    StoreCustomer("C0300", "Verrerie du Lac", [](Client c) { c.SetRegimeTaxe(2); });
+    CClientView* card = CustomerCard("C0300");
+    ASSERT_NE(card, nullptr);
+    const auto checked = [&](CClientView& on, UINT id) {
+        return qobject_cast<QAbstractButton*>(Control(on, CClientView::kSales, id)->GetWidget())
+            ->isChecked();
+    };
+    EXPECT_TRUE(checked(*card, kInternational));
+    EXPECT_TRUE(checked(*card, kExcludingTax));
+    Click(Control(*card, CClientView::kSales, kIncludingTax));
+    EXPECT_TRUE(checked(*card, kInternational));
+    Click(Control(*card, CClientView::kSales, kEuropean));
+    EXPECT_TRUE(checked(*card, kIncludingTax));
+    EXPECT_FALSE(checked(*card, kInternational));
+    EXPECT_EQ(Save(*card), "");
+    GDataTable customers(int(Client::kTable));
+    const Client stored = Stored(customers, "C0300");
+    EXPECT_EQ(stored.RegimeTaxe(), 1);
+    EXPECT_EQ(stored.FactureTTC(), 1);
+    card->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    CClientView* again = CustomerCard("C0300");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(checked(*again, kEuropean));
+    EXPECT_FALSE(checked(*again, kNational));
+    EXPECT_TRUE(checked(*again, kIncludingTax));
 }
 
 // The keyboard goes through the address zone as it is laid out, on the addresses page and on a

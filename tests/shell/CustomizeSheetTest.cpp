@@ -269,7 +269,7 @@ TEST_F(CustomizeSheetTest, ShortenedMenusShowRareCommandsOnceUsedOrExpanded) {
     tx::shell::ShortenedMenus& menus = m_frame->GetShortenedMenus();
     QMenu* file = FileMenu(m_frame);
     const std::vector<int> shortened = {57601, 6525, 6197, 6198, 6199, 57665, -1};
-    const std::vector<int> whole = {57600, 57601, 6525,  20072, 6262,
+    const std::vector<int> whole = {57600, 57601, 6525,  20072, 29650, 6262,
                                     6197,  6198,  57606, 6199,  57665};
 
     menus.Shorten(file);
@@ -308,7 +308,7 @@ TEST_F(CustomizeSheetTest, ShortenedMenusShowRareCommandsOnceUsedOrExpanded) {
 TEST_F(CustomizeSheetTest, ExpandingAShortenedMenuKeepsItOpenAndChoosesNothing) {
     m_frame->SwitchMenu(kMenuDossier);
     QMenu* file = FileMenu(m_frame);
-    const std::vector<int> whole = {57600, 57601, 6525,  20072, 6262,
+    const std::vector<int> whole = {57600, 57601, 6525,  20072, 29650, 6262,
                                     6197,  6198,  57606, 6199,  57665};
     std::vector<QAction*> chosen;
     QObject::connect(file, &QMenu::triggered, file, [&chosen](QAction* a) { chosen.push_back(a); });

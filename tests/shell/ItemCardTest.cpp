@@ -60,6 +60,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -71,6 +72,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 namespace {
@@ -299,8 +301,8 @@ TEST_F(ItemCardTest, ANewItemsPricesFollowItsPurchasePriceAndAreKept) {
 }
 
 // Saves the card may not make: each refused with the program's message, and nothing is written.
-// Tab goes through the head in the order the item is typed, and through the prices page as it is
-// laid out: its purchase price, made in place of the template's field, takes that field's turn.
+// Tab goes through the head and through the prices page as they are laid out: the fields made in
+// place of the template's take their turns.
 TEST_F(ItemCardTest, TabGoesThroughTheHeadAndThePricesAsTheyAreLaidOut) {
     CArticleView* card = Card(nullptr);
     ASSERT_NE(card, nullptr);
@@ -311,8 +313,8 @@ TEST_F(ItemCardTest, TabGoesThroughTheHeadAndThePricesAsTheyAreLaidOut) {
         CWnd& form;
         std::vector<UINT> order;
     } cases[] = {
-        // The code, the family and the designation are typed in one go, the collection after.
-        {*card, {kItemCode, kFamily, kDesignation, kCollection, kInitialQuantity}},
+        // The code, the family and the collection on the first row, then the designation.
+        {*card, {kItemCode, kFamily, kCollection, kDesignation, kInitialQuantity}},
         {prices, {kPurchaseButton, UINT(prices.PurchasePrice().GetDlgCtrlID()), kApproachButton}},
     };
     for (const auto& c : cases) {
@@ -325,6 +327,26 @@ TEST_F(ItemCardTest, TabGoesThroughTheHeadAndThePricesAsTheyAreLaidOut) {
                 << "field " << i << ", id " << c.order[i];
         }
     }
+}
+
+// A stored item's stock figures are headed by their whole captions, each on the lines its
+// place gives it: the customer orders and the supplier orders are told apart.
+TEST_F(ItemCardTest, TheStockFiguresShowTheirWholeCaptions) {
+    CArticleView* card = Card("QUINC001");
+    ASSERT_NE(card, nullptr);
+    QApplication::processEvents();
+    std::set<std::string> captions;
+    for (UINT id : {25441u, 25435u, 25436u, 25437u, 25438u, 25439u, 25440u, 25474u}) {
+        auto* label = qobject_cast<QLabel*>(card->GetDlgItem(int(id))->GetWidget());
+        ASSERT_NE(label, nullptr) << id;
+        EXPECT_TRUE(label->isVisible()) << id;
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(
+            room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+        EXPECT_LE(needed.height(), room.height()) << label->text().toStdString();
+        captions.insert(label->text().simplified().toStdString());
+    }
+    EXPECT_TRUE(captions.count("Commandes Client") && captions.count("Commandes Fournisseur"));
 }
 
 TEST_F(ItemCardTest, AnEmptyOrTakenCodeIsRefusedAndNothingIsWritten) {

@@ -8,6 +8,8 @@
 #include "maintenance/NewFileWizard.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/DemoDossier.h"
+#include "shell/app/InstallDashboards.h"
+#include "shell/app/InstallListWindows.h"
 #include "shell/app/InstallNewDossier.h"
 #include "tables/base/AppTables.h"
 #include "tables/company/CInfos.h"
@@ -80,6 +82,7 @@ TEST_F(NewDossierWizardTest, PageByPageTheWizardMakesAndOpensTheDossier) {
         EXPECT_GE(countries.GetCurSel(), 0);
         TypeInto(identification, CNewFileIdentificationPage::kCle, "4");
         TypeInto(identification, CNewFileIdentificationPage::kCapital, "15000,50");
+        TypeInto(identification, tx::maintenance::IdentificationIds::kVilleRcs, "Romans");
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
 
         CNewFileAddressPage& address = sheet.m_adresse;
@@ -114,11 +117,44 @@ TEST_F(NewDossierWizardTest, PageByPageTheWizardMakesAndOpensTheDossier) {
     EXPECT_EQ(std::string(identity.Text(infos::kSiret).c_str()), "12345678900011");
     EXPECT_EQ(std::string(identity.Text(infos::kTvaIntra).c_str()), "FR4 123456789");
     EXPECT_EQ(std::string(identity.Text(infos::kVille).c_str()), "Valence");
+    EXPECT_EQ(std::string(identity.Text(infos::kVilleRcs).c_str()), "Romans");
     EXPECT_EQ(std::string(identity.Text(infos::kContactTelephone).c_str()), "0475000000");
     EXPECT_EQ(std::string(identity.Text(infos::kContactNom).c_str()), "Marie Durand");
     EXPECT_DOUBLE_EQ(identity.Capital(), 15000.50);
     EXPECT_EQ(Utf8(tx::maintenance::CapitalText(identity.Capital())), "15 000,50");
     EXPECT_EQ(std::string(AppTables::Get().societe->Rec().CodeDevise()), "CHF");
+}
+
+// With "Saisir les coordonnées bancaires", the banks list opens in front of the windows the
+// new dossier's opening brings (its dashboard), not behind them.
+class NewDossierWindowsTest : public NewDossierWizardTest {
+protected:
+    void BeforeStart() override {
+        NewDossierWizardTest::BeforeStart();
+        tx::shell::InstallListWindows(*m_app);
+        tx::shell::InstallDashboards(*m_app);
+    }
+};
+
+TEST_F(NewDossierWindowsTest, TheBanksListComesInFrontOfTheDashboard) {
+    ModalScript script;
+    script.ExpectDialog(5990, [&](CWnd& wnd) {
+        auto& sheet = static_cast<CNewFileWizard&>(wnd);
+        TypeInto(sheet.m_soc, CNewFileSocPage::kNom, "Banques d'abord");
+        for (int page = 0; page < 4; ++page)
+            EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT)) << page;
+        sheet.m_devise.GetDlgItem(int(CNewFileDevisePage::kSaisirBanque))
+            ->SendMessage(BM_SETCHECK, 1);
+        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+        return int(ID_WIZFINISH);
+    });
+    Run(57600);
+    EXPECT_EQ(script.Verify(), "");
+    ASSERT_TRUE(m_app->IsDossierOpen());
+    QApplication::processEvents();
+    CMDIChildWnd* front = m_app->GetMainFrame()->MDIGetActive();
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->GetWindowText(), "Banques");
 }
 
 TEST_F(NewDossierWizardTest, TheFolderNameFollowsTheCompanyNameAndIsNumberedWhenTaken) {

@@ -1056,11 +1056,11 @@ TEST_F(PreferencesTest, TheRatesSheetChecksTheAccountsOfTheRatesInUseOnly) {
 }
 
 TEST_F(PreferencesTest, TheRatesSheetWritesNothingWhileAnotherStationWorksOnTheDossier) {
-    CConnexions other;
-    other.InitBuffer();
-    other.Rec().SetCodeUtilisateur("AUTRE");
-    other.Rec().SetNomPoste("AUTRE-POSTE");
-    ASSERT_GE(other.Insert(), 0);
+    // Another workstation registers as its program does (it runs as long as this one).
+    const auto ownName = CConnexions::NomOrdinateur;
+    CConnexions::NomOrdinateur = [] { return std::string("AUTRE-POSTE"); };
+    ASSERT_GE(CConnexions().RegisterConnexion(), 0);
+    CConnexions::NomOrdinateur = ownName;
     EXPECT_EQ(OpenRatesSheet([](CTauxTVATPF& sheet) {
                   CTauxTVA& tva = sheet.TvaPage();
                   sheet.SetActivePage(&tva);

@@ -8,6 +8,7 @@
 #include "cards/parties/BanqueView.h"
 #include "cards/parties/ClientView.h"
 #include "cards/parties/FamilyCards.h"
+#include "cards/parties/ReferenceCard.h"
 #include "cards/parties/SepaOptionsDlg.h"
 #include "cards/parties/TermsCards.h"
 #include "dictionary/rec/Adresses.h"
@@ -28,7 +29,7 @@
 #include "tables/parties/CAdresses.h"
 #include "tables/payments/CBanque.h"
 #include "tables/reference/CMemos.h"
-#include "tests/shell/Countries.h"
+#include "tests/support/Countries.h"
 #include "tests/support/ProgramListsTest.h"
 #include "users/UserLogin.h"
 #include "windows/controls/ModelesCombo.h"
@@ -350,6 +351,51 @@ TEST_F(ReferenceCardsTest, ASupplierAddressIsSavedWithItsKind) {
     EXPECT_TRUE(found);
     EXPECT_FALSE(card->GetDlgItem(kCustomerOwner)->IsWindowEnabled())
         << "a stored address keeps its owner";
+}
+
+// A postcode of the towns, typed on the bank card and on the address card and left, is kept as
+// typed and brings its town and the town's country, without opening the towns' list: a new
+// bank is sought in the company's country.
+TEST_F(ReferenceCardsTest, APostcodeTypedBringsItsTownOnTheBankAndAddressCards) {
+    const int16_t france = tx::parties::CompanyCountry();
+    ASSERT_TRUE(tx::test::AddTown(france, "13099", "Marseille Essai"));
+    const auto leave = [this](CWnd* postal, CWnd* city, CFichiersView& card) {
+        Type(postal, "13099");
+        city->GetWidget()->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(m_app->GetMainFrame()->MDIGetActive(), card.GetParentFrame())
+            << "no list to choose from";
+        EXPECT_EQ(Text(postal), "13099");
+        EXPECT_EQ(Text(city), "Marseille Essai");
+    };
+
+    CBanqueView* bank = NewCard<CBanqueView>(5601, Banque::kTable);
+    ASSERT_NE(bank, nullptr);
+    Type(bank->GetDlgItem(kBankCode), "BQM");
+    leave(Page(*bank, CBanqueView::kAddress, 26954), Page(*bank, CBanqueView::kAddress, 26955),
+          *bank);
+    EXPECT_EQ(Save(*bank), "");
+    GDataTable banks(int(Banque::kTable));
+    const Banque stored = StoredBank(banks, "BQM");
+    EXPECT_EQ(std::string(stored.CodePostalBanque()), "13099");
+    EXPECT_EQ(std::string(stored.Ville()), "Marseille Essai");
+    EXPECT_EQ(stored.Pays(), france);
+
+    CAdresseView* address = NewCard<CAdresseView>(20468, tx::rec::Adresses::kTable);
+    ASSERT_NE(address, nullptr);
+    Type(address->GetDlgItem(kOwnerCode), "C0002");
+    Type(address->GetDlgItem(kAddressText), "Quai du Port");
+    leave(address->GetDlgItem(26858), address->GetDlgItem(26850), *address);
+    EXPECT_EQ(Save(*address), "");
+    CAdresses addresses;
+    bool found = false;
+    for (int32_t pos = addresses.GetFirst(); pos >= 0; pos = addresses.GetNext())
+        if (const tx::rec::Adresses a(addresses.GetBuffer()); a.Adresse() == "Quai du Port") {
+            found = true;
+            EXPECT_EQ(std::string(a.CodePostal()), "13099");
+            EXPECT_EQ(std::string(a.Ville()), "Marseille Essai");
+        }
+    EXPECT_TRUE(found);
 }
 
 // The program with its prints, as it starts; what they leave installed is taken back, so that

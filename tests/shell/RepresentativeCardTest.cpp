@@ -23,8 +23,8 @@
 #include "tables/parties/CRepresentant.h"
 #include "tables/reference/CCondLiv.h"
 #include "tables/reference/CMemos.h"
-#include "tests/shell/Countries.h"
 #include "tests/shell/LinkOpener.h"
+#include "tests/support/Countries.h"
 #include "tests/support/ProgramListsTest.h"
 #include "windows/MapRequest.h"
 #include "windows/controls/AddressBookButton.h"
@@ -647,10 +647,12 @@ TEST_F(RepresentativeCardTest, TheAddressPageKeepsTheContactAndChecksThePassword
 }
 
 // The address page's buttons open the e-mail and the web site typed; the country chosen is kept
-// with the representative.
+// with the representative, and a postcode is then sought among that country's towns: typed and
+// left, it brings its town.
 TEST_F(RepresentativeCardTest, TheAddressPagesButtonsOpenItsAddressesAndItsCountryIsKept) {
     const int16_t belgium = tx::test::AddCountry("BELGIQUE", "BE");
     ASSERT_GE(belgium, 0);
+    ASSERT_TRUE(tx::test::AddTown(belgium, "1000", "Bruxelles"));
     CRepresentantView* card = Card("RC1");
     ASSERT_NE(card, nullptr);
     card->ShowPage(CRepresentantView::kAddress);
@@ -670,10 +672,16 @@ TEST_F(RepresentativeCardTest, TheAddressPagesButtonsOpenItsAddressesAndItsCount
     emit countries->activated(belgian);
     QApplication::processEvents();
     EXPECT_TRUE(card->IsModified());
+    Type(address->GetDlgItem(25126), "1000");
+    address->GetDlgItem(26872)->GetWidget()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Text(address->GetDlgItem(26872)), "Bruxelles");
     EXPECT_EQ(Save(*card), "");
     CRepresentant representatives;
     ASSERT_GE(representatives.GetEqual(0, KeyOf("RC1").data(), 7), 0);
     EXPECT_EQ(representatives.Rec().Pays(), belgium);
+    EXPECT_EQ(std::string(representatives.Rec().CodePostal()), "1000");
+    EXPECT_EQ(std::string(representatives.Rec().Ville()), "Bruxelles");
     CRepresentantView* again = Card("RC1");
     ASSERT_NE(again, nullptr);
     again->ShowPage(CRepresentantView::kAddress);

@@ -30,6 +30,27 @@ bool RestartPgCluster() {
     return g_environment->cluster.Restart();
 }
 
+bool HaltPgCluster() {
+    return g_environment->cluster.Halt();
+}
+
+bool ResumePgCluster() {
+    return g_environment->cluster.Resume();
+}
+
+void UseStore(Store store, std::string& location) {
+    location.clear();
+    if (store != Store::Postgres)
+        return;
+    if (const std::string& error = StartPgCluster(); !error.empty())
+        GTEST_FAIL() << "no PostgreSQL cluster for the test: " << error;
+    location = NewPgLocation();
+}
+
+std::string StoreName(const ::testing::TestParamInfo<Store>& info) {
+    return info.param == Store::Sqlite ? "Sqlite" : "Postgres";
+}
+
 std::string NewPgLocation() {
     static int serial = 0;
     return tx::engine::PgLocationText(

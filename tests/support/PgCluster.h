@@ -4,6 +4,8 @@
 
 #include "tools/pgcluster/ThrowawayCluster.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace tx::test {
@@ -14,6 +16,16 @@ constexpr const char* kPgService = tx::tools::ThrowawayCluster::kService;
 const std::string& StartPgCluster();
 // Restarts it: every connection to it is cut. False when it does not come back.
 bool RestartPgCluster();
+// Stops its server, keeping the data (a server gone down), and starts it again.
+bool HaltPgCluster();
+bool ResumePgCluster();
+
+// Where a test's dossier lies: the embedded database, or the run's cluster.
+enum class Store { Sqlite, Postgres };
+std::string StoreName(const ::testing::TestParamInfo<Store>& info);
+// For a test on `store`: `location` left empty for the embedded database, else a new server
+// location on the cluster, started first (a fatal failure when it cannot start).
+void UseStore(Store store, std::string& location);
 
 // A new server location on the cluster, "pgsql:<service>/<schema>", with a schema name that no
 // other location of the run has had (the schema itself is not made).

@@ -1,5 +1,5 @@
 // Currencies: rates by date, conversions, the deletion of a currency with its rates, the
-// symbols given to known currencies and the currency combo box.
+// symbols given to known currencies, the currency combo box and amounts in words.
 #include "tables/reference/CDevises.h"
 
 #include "tests/support/ReferenceFixture.h"
@@ -167,6 +167,28 @@ TEST_F(DevisesTest, ComboHidesCurrenciesWithoutRateOrOfTheEuroZone) {
         EXPECT_EQ(ChoiceTexts(list), c.items);
         ASSERT_GE(list.GetCurSel(), 0);
         EXPECT_STREQ(list.Items()[size_t(list.GetCurSel())].text.c_str(), "Dollar");
+    }
+}
+
+// An amount in words names its currency: by the words of its record, by those of its
+// one-character symbol for what the record lacks, else by its code.
+TEST_F(DevisesTest, AnAmountInWordsNamesItsCurrency) {
+    const struct {
+        const char *code, *symbol, *unit, *subUnit, *words;
+    } cases[] = {
+        {"CHF", "CHF", "francs suisses,franc suisse", "centimes,centime",
+         "vingt-huit francs suisses et vingt centimes"},
+        {"EUX", "\x80", "euros,euro", "", "vingt-huit euros et vingt centimes"},
+        {"NOK", "kr", "", "", "NOK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_GE(AddCurrency(c.code, c.code, 0, c.symbol), 0);
+        devises->Rec().SetNomUnite(c.unit);
+        devises->Rec().SetNomSousUnite(c.subUnit);
+        ASSERT_GE(devises->GDataTable::Update(), 0);
+        const std::string words = devises->MontantEnLettres(28.2, 2, true).c_str();
+        EXPECT_NE(words.find(c.words), std::string::npos) << words;
     }
 }
 

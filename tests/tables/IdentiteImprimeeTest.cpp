@@ -16,6 +16,7 @@ TEST(IdentiteImprimeeTest, LinesAndMentions) {
     full.SetText(infos::kStatut, "SARL");
     full.SetCapital(15000);
     full.SetText(infos::kSiret, "12345678900011");
+    full.SetText(infos::kVilleRcs, "Lyon");
     full.SetText(infos::kTvaIntra, "FR12123456789");
     full.SetText(infos::kNaf, "4711Z");
     const IdentiteImprimee printed = ComposeIdentite(full, "EUR");
@@ -23,6 +24,7 @@ TEST(IdentiteImprimeeTest, LinesAndMentions) {
               (std::vector<std::string>{"14 rue de la R\xE9publique", "B\xE2timent B", "69002 Lyon",
                                         "T\xE9l. 04 78 00 00 00 - Fax 04 78 00 00 01"}));
     EXPECT_EQ(printed.mentions, "SARL au capital de 15 000,00 EUR - SIRET 12345678900011 - "
+                                "RCS Lyon 123 456 789 - "
                                 "N\xB0 TVA intracommunautaire FR12123456789 - Code NAF 4711Z");
 
     sInfos sparse;

@@ -100,6 +100,16 @@ TEST(ModelDataFiles, CurrenciesHoldTheEuroWithItsSymbol) {
     EXPECT_STREQ(byCode["EUR"].symbole.c_str(), "\x80");
     EXPECT_STREQ(byCode["CHF"].libelle.c_str(), "Franc suisse");
     EXPECT_EQ(byCode.count("XAU"), 0u) << "gold is no currency a document is made in";
+    // The words of an amount in the currency: its unit's plural and singular, and its cents.
+    std::map<std::string, std::pair<std::string, std::string>> words;
+    for (auto& record : ModelRecords(tx::rec::Devises::kTable)) {
+        const tx::rec::Devises currency(record.data());
+        words[std::string(currency.Code())] = {std::string(currency.NomUnite()),
+                                               std::string(currency.NomSousUnite())};
+    }
+    EXPECT_EQ(words["CHF"], std::make_pair(std::string("francs suisses,franc suisse"),
+                                           std::string("centimes,centime")));
+    EXPECT_EQ(words["JPY"].second, "") << "a currency without decimals has no cents";
 }
 
 TEST(ModelDataFiles, PaymentMethodsAreOneOfEachKind) {

@@ -17,6 +17,7 @@
 #include "dictionary/rec/StatFamArt.h"
 #include "dictionary/rec/TableauBord.h"
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -243,6 +244,80 @@ TEST_F(DocumentStepsTest, PeriodicInvoicesFollowTheirFamilyTemplateAndVatCodesTh
     };
     EXPECT_EQ(Rows<tx::rec::Article>(codes), (std::vector<std::string>{"22222"}));
     EXPECT_EQ(Rows<tx::rec::Famille>(codes), (std::vector<std::string>{"22222"}));
+}
+
+// Only a document of the kinds looked at, without an eco-tax total or its mark, whose own lines
+// carry an electrical eco-tax, is marked; the line of another document with a longer prefix of
+// the same start is not its line.
+TEST_F(DocumentStepsTest, DocumentsWithAnEcoTaxOnALineAndNoneInTheirTotalAreMarked) {
+    struct Case {
+        int8_t kind;
+        const char* prefixe;
+        int numero;
+        double deeeLigne; // on its one line (0: no eco-tax)
+        uint8_t horsNet;
+        double total;
+        uint8_t apres; // its mark after the step
+    } cases[] = {
+        {23, "FA", 1, 0.5, 0, 0, 1},   // marked
+        {23, "FA", 2, 0, 0, 0, 0},     // no eco-tax on its line
+        {23, "FA", 3, 0.5, 0, 2.5, 0}, // a total of its own
+        {23, "FA", 4, 0.5, 1, 0, 1},   // already marked
+        {13, "FA", 5, 0.5, 0, 0, 0},   // a stock entry is not looked at
+        {23, "F", 6, 0, 0, 0, 0},      // beside FAB 6, whose line has the tax
+        {23, "FAB", 6, 0.5, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Add<tx::rec::Piece>([&](tx::rec::Piece p) {
+            p.SetTypePiece(uint8_t(c.kind));
+            p.SetPrefixe(c.prefixe);
+            p.SetNumero(c.numero);
+            p.SetDEEEHorsNet(c.horsNet);
+            p.SetTotalDEEE(c.total);
+        });
+        Add<tx::rec::Ligne>([&](tx::rec::Ligne l) {
+            l.SetTypePiece(uint8_t(c.kind));
+            l.SetPrefixe(c.prefixe);
+            l.SetNumero(c.numero);
+            l.SetNumLigne(1);
+            l.SetTypeLigne(1);
+            l.SetDEEEUnitaireTTC(c.deeeLigne);
+        });
+    }
+    ASSERT_TRUE(tx::upgrade::UpgradeControleDEEE());
+    std::vector<std::string> expected;
+    for (const Case& c : cases)
+        expected.push_back(std::to_string(c.kind) + c.prefixe + std::to_string(c.numero) + " " +
+                           std::to_string(c.apres));
+    std::vector<std::string> marks = Rows<tx::rec::Piece>([](tx::rec::Piece p) {
+        return std::to_string(int8_t(p.TypePiece())) + std::string(p.Prefixe()) +
+               std::to_string(p.Numero()) + " " + std::to_string(p.DEEEHorsNet());
+    });
+    std::sort(expected.begin(), expected.end());
+    std::sort(marks.begin(), marks.end());
+    EXPECT_EQ(marks, expected);
+}
+
+// The purchases and sales of an item statistic are folded into its entries and exits, the folded
+// blocks kept, unless the statistics are to be made again from the documents.
+TEST_F(DocumentStepsTest, ItemStatisticsFoldTheirPurchasesAndSalesUnlessMadeAgainAfter) {
+    for (bool refaitesEnsuite : {false, true}) {
+        SCOPED_TRACE(refaitesEnsuite);
+        EDataTable(tx::rec::StatArt::kTable).DeleteLoop();
+        Add<tx::rec::StatArt>([](tx::rec::StatArt s) {
+            s.SetCodeArticle("ART");
+            s.SetEntrees(0, 2);
+            s.SetAchats(0, 5);
+            s.SetSorties(3, 1);
+            s.SetVentes(3, 0.5);
+        });
+        ASSERT_TRUE(tx::upgrade::UpgradeStatArticles(nullptr, refaitesEnsuite));
+        EXPECT_EQ(Rows<tx::rec::StatArt>([](tx::rec::StatArt s) {
+                      return Text(s.Entrees(0)) + "/" + Text(s.Achats(0)) + " " +
+                             Text(s.Sorties(3)) + "/" + Text(s.Ventes(3));
+                  }),
+                  (std::vector<std::string>{refaitesEnsuite ? "2/5 1/0.5" : "7/5 1.5/0.5"}));
+    }
 }
 
 TEST_F(DocumentStepsTest, AgendaEventsTakeTheUsersAlertDelayWhenThereIsOne) {

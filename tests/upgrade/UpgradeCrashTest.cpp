@@ -235,11 +235,14 @@ TEST_F(UpgradeCrashTest, AStepCutBetweenItsBatchesIsTakenUpWhereItStood) {
     const std::string expected = UpgradedReference(300, took);
     tx::test::FillOldDossier(DataFolder(), 300, 0);
     // The folding of the item statistics must never run twice on a record: cut in its third
-    // batch, after two were committed.
+    // batch, after two were committed. The next opening leaves the rest to the recalculation
+    // that the payments' upgrade asks for, which makes them again from the documents, and drops
+    // the fold's marker.
     tx::upgrade::Reprise::SetBatchSize(40);
-    ASSERT_EQ(OpenCutAt(tx::dossier::UpgradeStep::UpgradeStatArticles, 95,
-                        tx::upgrade::UpgradeStatArticles),
-              CrashAtStep::kExit);
+    ASSERT_EQ(
+        OpenCutAt(tx::dossier::UpgradeStep::UpgradeStatArticles, 95,
+                  [](IProgressDlg* dialog) { return tx::upgrade::UpgradeStatArticles(dialog); }),
+        CrashAtStep::kExit);
     EXPECT_EQ(MarkersLeft(DataFolder()), 1);
 
     ASSERT_TRUE(OpenOnce());

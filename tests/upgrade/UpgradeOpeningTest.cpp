@@ -71,10 +71,11 @@ TEST_F(UpgradeOpeningTest, LevelZeroRunsTheMarkedStepsAndTheFirstLevelOnce) {
     const std::string dump = UpgradeFrom(0);
     EXPECT_EQ(recalculations, 1);
     EXPECT_EQ(depth, 0);
-    // The statistics folded once (2 + 5 in the first pair of entries; 1 + 1 in the exits of
-    // item 2, whose purchases were 7), the folded blocks kept.
-    EXPECT_NE(dump.find("ART0 7/0/5/0"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("ART2 9/0/7/0 0/0/0/0 0/0/0/0 0/2/0/1"), std::string::npos) << dump;
+    // The item statistics are left to the recalculation that the payments' upgrade asks for,
+    // which makes them again from the documents (the one counted here makes nothing): not
+    // folded.
+    EXPECT_NE(dump.find("ART0 2/0/5/0"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("ART2 2/0/7/0 0/0/0/0 0/0/0/0 0/1/0/1"), std::string::npos) << dump;
     // Warehouses from the latest inventories: A validated on the 4th and pending on the 5th,
     // B validated on the 3rd and nothing pending.
     EXPECT_TRUE(Has(dump, "A 4/1/2019 4/1/2019 5/1/2019 IN 4")) << dump;

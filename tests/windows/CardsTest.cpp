@@ -11,6 +11,7 @@
 #include "tables/company/CLockRecord.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MasterFilesFixture.h"
+#include "tests/support/PgCluster.h"
 #include "windows/bound/EEdit.h"
 #include "windows/frames/CFichiersDoc.h"
 #include "windows/frames/CFichiersDocTemplate.h"
@@ -27,6 +28,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -237,6 +239,8 @@ TEST_F(CardsTest, RecordLockedByAnotherProcessKeepsTheCardOutOfEditMode) {
     TermsCard* card = Open(pos);
     ASSERT_NE(card, nullptr);
     boxes.answer = kResultCancel;
+    // A key typed while the question is open asks nothing more.
+    boxes.whileShown = [&] { card->Type(card->label, "Changed again"); };
     card->Type(card->label, "Changed");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].find("Fiche en cours d'utilisation"), std::string::npos);
@@ -349,6 +353,167 @@ TEST_F(CardsTest, DeletionCountsOnlyOtherCardsUses) {
     EXPECT_EQ(boxes.shown[0], "Confirmez-vous la suppression ?");
     EXPECT_EQ(StoredLabel("C1"), "-") << "the card's own use does not refuse the deletion";
 }
+
+// The same cards on the embedded database and on a server, with another station at work on
+// the same records.
+class CardsOnEveryStore : public CardsTest, public ::testing::WithParamInterface<tx::test::Store> {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(tx::test::UseStore(GetParam(), server));
+        CardsTest::SetUp();
+    }
+    std::string DataLocation() override {
+        return server.empty() ? CardsTest::DataLocation() : server;
+    }
+    // Another station: writes `label` into the record at `pos` as a station that holds no
+    // lock on it does (a posting, or one whose lock went with a cut server connection), or
+    // as one that edits it through its card (`lockFirst`), then lets it go.
+    void OtherStationWrites(int32_t pos, const char* label, bool lockFirst = false) {
+        ChildProcess other([&](const std::function<void()>&) -> int {
+            OpenDossier();
+            EDataTable theirs(kTable);
+            if (theirs.RePos(pos, lockFirst) != pos)
+                return 3;
+            std::strcpy(reinterpret_cast<char*>(theirs.GetBuffer() + kLabelOffset), label);
+            return theirs.Update(pos) == pos ? 0 : 4;
+        });
+        EXPECT_EQ(other.Wait(), 0);
+    }
+
+    std::string server;
+};
+
+TEST_P(CardsOnEveryStore, AnEditStartsFromWhatAnotherStationSavedMeanwhile) {
+    TermsCard* card = Open(positions[0]);
+    ASSERT_NE(card, nullptr);
+    OtherStationWrites(positions[0], "Franco de port", true);
+    EXPECT_EQ(card->label.GetWindowText(), "Franco") << "the card still shows what it read";
+
+    card->Type(card->label, "Franco usine");
+    ASSERT_EQ(boxes.shown.size(), 1u) << "the user is told";
+    EXPECT_NE(boxes.shown[0].find("vient d'\xEAtre modifi\xE9\x65 ailleurs"), std::string::npos);
+    EXPECT_EQ(boxes.contents[0], "Champs modifi\xE9s : Libell\xE9");
+    EXPECT_FALSE(card->IsModified()) << "the edit starts again from the latest values";
+    EXPECT_EQ(card->label.GetWindowText(), "Franco de port");
+
+    card->Type(card->label, "Franco usine");
+    EXPECT_TRUE(card->IsModified());
+    card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+    EXPECT_FALSE(card->IsModified());
+    EXPECT_EQ(StoredLabel("C1"), "Franco usine");
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_P(CardsOnEveryStore, ASaveNeverWritesOverAChangeMadeSinceTheRead) {
+    TermsCard* card = Open(positions[1]);
+    ASSERT_NE(card, nullptr);
+    card->Type(card->label, "Port paye");
+    ASSERT_TRUE(card->IsModified());
+    OtherStationWrites(positions[1], "Port du au depart");
+
+    card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].find("Vos modifications n'ont pas \xE9t\xE9 enregistr\xE9\x65s"),
+              std::string::npos);
+    EXPECT_EQ(boxes.contents[0], "Champs modifi\xE9s : Libell\xE9");
+    EXPECT_EQ(StoredLabel("C2"), "Port du au depart") << "the other station's change stands";
+    EXPECT_FALSE(card->IsModified());
+    EXPECT_EQ(card->label.GetWindowText(), "Port du au depart") << "and is shown";
+
+    // Saved again from what is shown, it goes through; a save of the card's own changes too.
+    for (const char* label : {"Port paye", "Port paye depart"}) {
+        card->Type(card->label, label);
+        card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+        EXPECT_FALSE(card->IsModified()) << label;
+        EXPECT_EQ(StoredLabel("C2"), label);
+    }
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, CardsOnEveryStore,
+                         ::testing::Values(tx::test::Store::Sqlite, tx::test::Store::Postgres),
+                         tx::test::StoreName);
+
+// A server restart while a card is in edit mode: its lock went with the connection.
+class CardsOnAServer : public CardsOnEveryStore {};
+
+TEST_P(CardsOnAServer, AnEditAcrossAServerRestartIsNotSavedOverAnotherStation) {
+    TermsCard* card = Open(positions[0]);
+    ASSERT_NE(card, nullptr);
+    card->Type(card->label, "Franco station 1");
+    ASSERT_TRUE(card->IsModified());
+    ASSERT_TRUE(tx::test::RestartPgCluster());
+    // The other station edits the card in the meantime, saves and leaves it.
+    OtherStationWrites(positions[0], "Franco station 2", true);
+
+    card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].find("Vos modifications n'ont pas"), std::string::npos);
+    EXPECT_EQ(StoredLabel("C1"), "Franco station 2");
+    EXPECT_EQ(card->label.GetWindowText(), "Franco station 2");
+}
+
+TEST_P(CardsOnAServer, ACardTakenElsewhereAcrossAServerRestartKeepsItsEdits) {
+    TermsCard* card = Open(positions[0]);
+    ASSERT_NE(card, nullptr);
+    card->Type(card->label, "Franco station 1");
+    ASSERT_TRUE(tx::test::RestartPgCluster());
+    // The other station holds the card until told to leave it.
+    int leave[2];
+    ASSERT_EQ(pipe(leave), 0);
+    ChildProcess other([&](const std::function<void()>& ready) -> int {
+        close(leave[1]);
+        OpenDossier();
+        EDataTable theirs(kTable);
+        if (theirs.RePos(positions[0], true) != positions[0])
+            return 3;
+        ready();
+        char byte;
+        while (read(leave[0], &byte, 1) > 0) {
+        }
+        theirs.Unlock();
+        return 0;
+    });
+    close(leave[0]);
+    ASSERT_TRUE(other.WaitReady());
+
+    boxes.answer = kResultCancel;
+    card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].find("La connexion au serveur a \xE9t\xE9 coup\xE9\x65"),
+              std::string::npos);
+    EXPECT_EQ(boxes.lastButtons, unsigned(kTaskRetry | kTaskCancel));
+    EXPECT_TRUE(card->IsModified()) << "the card keeps its edits";
+    EXPECT_EQ(card->Label(), "Franco station 1");
+    EXPECT_EQ(StoredLabel("C1"), "Franco");
+
+    close(leave[1]);
+    EXPECT_EQ(other.Wait(), 0);
+    card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_FALSE(card->IsModified());
+    EXPECT_EQ(StoredLabel("C1"), "Franco station 1") << "taken back, and nobody wrote meanwhile";
+}
+
+TEST_P(CardsOnAServer, ASaveWhileTheServerIsDownNamesTheLostConnection) {
+    TermsCard* card = Open(positions[2]);
+    ASSERT_NE(card, nullptr);
+    card->Type(card->label, "Enleve");
+    ASSERT_TRUE(tx::test::HaltPgCluster());
+    card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+    const bool resumed = tx::test::ResumePgCluster();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].find("La connexion au serveur de donn\xE9\x65s est coup\xE9\x65"),
+              std::string::npos);
+    EXPECT_TRUE(card->IsModified());
+    ASSERT_TRUE(resumed);
+    card->SendMessage(WM_COMMAND, ID_CARD_SAVE);
+    EXPECT_FALSE(card->IsModified());
+    EXPECT_EQ(StoredLabel("C3"), "Enleve");
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, CardsOnAServer, ::testing::Values(tx::test::Store::Postgres),
+                         tx::test::StoreName);
 
 TEST_F(CardsTest, AnsweringNoWhenMovingDiscardsTheChanges) {
     CFichiersDoc* listDoc = nullptr;

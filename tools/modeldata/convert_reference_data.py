@@ -5,7 +5,8 @@ Sources, all installed by `make deps`:
 - Debian's iso-codes: the ISO 3166-1 countries, the French departments of ISO 3166-2 and the
   ISO 4217 currencies, with their French names from the package's translations;
 - Unicode's CLDR (Debian's unicode-cldr-core): the member states of the European Union, the
-  currencies some territory uses today and their French symbols;
+  currencies some territory uses today, their French symbols, the French words of their units
+  and their numbers of decimals;
 - La Poste's postal codes and towns, as the npm package codes-postaux carries them.
 
 Each output file starts with a line of field names of the table's record, as the dictionary
@@ -30,6 +31,10 @@ TOWN_WIDTH = 32
 DEPARTMENT_NAME_WIDTH = 34
 CURRENCY_NAME_WIDTH = 40
 SYMBOL_WIDTH = 4
+UNIT_WIDTH = 36
+SUB_UNIT_WIDTH = 20
+# The hundredth of a currency as French names it in an amount written in words.
+FRENCH_SUB_UNIT = "centimes,centime"
 
 
 def translations(locale_dir, domain):
@@ -79,6 +84,28 @@ def french_symbols(cldr_french):
         if symbol is not None and symbol.get("alt") is None and symbol.text:
             symbols[currency.get("type")] = symbol.text
     return symbols
+
+
+def french_unit_words(cldr_french):
+    """The French words of each currency's unit as an amount in words takes them: the plural
+    and the singular, "francs suisses,franc suisse"."""
+    root = ElementTree.parse(cldr_french).getroot()
+    words = {}
+    for currency in root.iter("currency"):
+        names = {name.get("count"): name.text for name in currency.findall("displayName")}
+        if names.get("one") and names.get("other"):
+            words[currency.get("type")] = names["other"] + "," + names["one"]
+    return words
+
+
+def currency_digits(cldr_supplemental):
+    """The number of decimals of each currency; the ones CLDR does not list have two."""
+    root = ElementTree.parse(cldr_supplemental).getroot()
+    digits = {}
+    for info in root.iter("info"):
+        if info.get("iso4217") and info.get("digits") is not None:
+            digits[info.get("iso4217")] = int(info.get("digits"))
+    return lambda code: digits.get(code, digits.get("DEFAULT", 2))
 
 
 def fits_cp1252(text, width):
@@ -170,7 +197,7 @@ def towns(postal_json, france, department_codes):
     return sorted(rows)
 
 
-def currencies(iso_dir, locale_dir, in_use, symbols):
+def currencies(iso_dir, locale_dir, in_use, symbols, unit_words, digits):
     french = translations(locale_dir, "iso_4217")
     rows = []
     for currency in load(os.path.join(iso_dir, "iso_4217.json"), "4217"):
@@ -181,7 +208,16 @@ def currencies(iso_dir, locale_dir, in_use, symbols):
         if not fits_cp1252(name, CURRENCY_NAME_WIDTH):
             sys.exit(f"currency name too long: {name}")
         symbol = symbols.get(code, "")
-        rows.append((code, name, symbol if fits_cp1252(symbol, SYMBOL_WIDTH) else ""))
+        # Words too long for their field are left out: the amount then names the currency by
+        # its code.
+        unit = unit_words.get(code, "")
+        if not fits_cp1252(unit, UNIT_WIDTH):
+            unit = ""
+        sub_unit = FRENCH_SUB_UNIT if unit and digits(code) == 2 else ""
+        if not fits_cp1252(sub_unit, SUB_UNIT_WIDTH):
+            sys.exit(f"sub-unit words too long: {sub_unit}")
+        rows.append((code, name, symbol if fits_cp1252(symbol, SYMBOL_WIDTH) else "", unit,
+                     sub_unit))
     if "EUR" not in {row[0] for row in rows}:
         sys.exit("the euro is missing from the currencies")
     return sorted(rows)
@@ -204,7 +240,8 @@ def main():
     department_rows = departments(args.iso_codes, args.locale, france)
     town_rows = towns(args.postal, france, {row[0] for row in department_rows})
     currency_rows = currencies(args.iso_codes, args.locale, currencies_in_use(supplemental),
-                               french_symbols(french_main))
+                               french_symbols(french_main), french_unit_words(french_main),
+                               currency_digits(supplemental))
 
     os.makedirs(args.out, exist_ok=True)
     write_table(os.path.join(args.out, "Pays.tsv"),
@@ -213,8 +250,8 @@ def main():
                 ["CodeDepart", "LibelleDepart", "CodePays"], department_rows)
     write_table(os.path.join(args.out, "Villes.tsv"),
                 ["CodePostal", "Ville", "PaysVille", "CodeDepart"], town_rows)
-    write_table(os.path.join(args.out, "Devises.tsv"), ["Code", "Libelle", "Symbole"],
-                currency_rows)
+    write_table(os.path.join(args.out, "Devises.tsv"),
+                ["Code", "Libelle", "Symbole", "NomUnite", "NomSousUnite"], currency_rows)
 
 
 if __name__ == "__main__":

@@ -95,7 +95,18 @@ bool ThrowawayCluster::RunServer(const std::string& action) {
 }
 
 bool ThrowawayCluster::Restart() {
-    return m_running && RunServer("restart");
+    return m_running && !m_halted && RunServer("restart");
+}
+
+bool ThrowawayCluster::Halt() {
+    m_halted = m_halted || (m_running && RunServer("stop"));
+    return m_halted;
+}
+
+bool ThrowawayCluster::Resume() {
+    if (m_halted && RunServer("start"))
+        m_halted = false;
+    return m_running && !m_halted;
 }
 
 void ThrowawayCluster::StartWatchdog() {

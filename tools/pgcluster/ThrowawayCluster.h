@@ -25,6 +25,10 @@ public:
     // Restarts the running server, as a site's server restarts: every connection is cut and
     // the data stay. False when it does not come back.
     bool Restart();
+    // Stops the server and keeps its data, as a server that went down; Resume starts it again.
+    // False when the server does not do as asked.
+    bool Halt();
+    bool Resume();
 
 private:
     std::string Launch();
@@ -38,6 +42,7 @@ private:
 
     bool m_tried = false;
     bool m_running = false;
+    bool m_halted = false;
     std::string m_bin;
     std::string m_folder;
     std::string m_error;

@@ -2,6 +2,8 @@
 // by hand, found line by line in the sources so that a slip fails the tests with its place.
 #include "NamingRules.h"
 
+#include "NativePathRule.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -337,10 +339,12 @@ bool ParseNamingRules(const std::string& text, NamingRules& rules, std::string& 
             rules.tableNumberFolders.insert(values.begin(), values.end());
         else if (key == "not-a-table" && values.size() == 2)
             rules.notTables.insert({values[0], values[1]});
+        else if (key == "native-path")
+            rules.nativePathFolders.insert(values.begin(), values.end());
         else {
             error = "line " + std::to_string(number) +
-                    ": expected \"transactions: folders\", \"table-numbers: folders\" or "
-                    "\"not-a-table: file constant\"";
+                    ": expected \"transactions: folders\", \"table-numbers: folders\", "
+                    "\"not-a-table: file constant\" or \"native-path: folders or files\"";
             return false;
         }
     }
@@ -398,9 +402,20 @@ std::vector<Violation> CheckTree(const NamingRules& rules,
                                  const std::map<long, std::string>& tables,
                                  const std::filesystem::path& root) {
     std::vector<Violation> found;
-    for (const std::string& file : tx::layercheck::SourceFiles(root))
-        for (Violation& v : CheckFile(rules, tables, file, tx::layercheck::ReadText(root / file)))
+    for (const std::string& file : tx::layercheck::SourceFiles(root)) {
+        const std::string text = tx::layercheck::ReadText(root / file);
+        for (Violation& v : CheckFile(rules, tables, file, text))
             found.push_back(std::move(v));
+        if (InFolder(file, rules.nativePathFolders) || rules.nativePathFolders.count(file))
+            continue;
+        std::filesystem::path header = root / file;
+        header.replace_extension(".h");
+        const std::string own = header != root / file && std::filesystem::exists(header)
+                                    ? tx::layercheck::ReadText(header)
+                                    : std::string();
+        for (Violation& v : CheckNativePaths(file, text, own))
+            found.push_back(std::move(v));
+    }
     return found;
 }
 

@@ -1,5 +1,6 @@
-// The naming rules a compiler cannot see: a table is named by its generated number, and a
-// compound write goes through the transaction helpers, not a hand-written start and end.
+// The naming rules a compiler cannot see: a table is named by its generated number, a compound
+// write goes through the transaction helpers, not a hand-written start and end, and a path
+// reaches the file system through the native conversion (NativePathRule.h).
 #pragma once
 
 #include "LayerRules.h"
@@ -19,6 +20,7 @@ struct NamingRules {
     std::set<std::string> transactionFolders; // may start and end a transaction by hand
     std::set<std::string> tableNumberFolders; // may name a table by a number of their own
     std::set<std::pair<std::string, std::string>> notTables; // (file, constant) equal by chance
+    std::set<std::string> nativePathFolders; // may hand the program's text to the file system
 };
 
 // Reads the rules file; on a malformed line returns false with the reason in error.

@@ -1,6 +1,7 @@
 // rulecheck <rules file> <source root>: lists every constant that repeats a table's generated
-// number and every transaction started by hand where the rules do not allow it, as
-// "file:line: message", and fails when there is one.
+// number, every transaction started by hand where the rules do not allow it and every path
+// handed to the file system in the program's text, as "file:line: message", and fails when
+// there is one.
 #include "NamingRules.h"
 
 #include <iostream>

@@ -1,6 +1,7 @@
 #include "windows/controls/AttachmentsCtrl.h"
 
 #include "core/Cp1252.h"
+#include "core/NativePath.h"
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/Text.h"
 #include "windows/controls/KeyFilter.h"
@@ -18,10 +19,6 @@ namespace {
 
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kAttachmentIcon = 16;
-
-std::filesystem::path NativePath(const Chaine& path) {
-    return std::filesystem::path(tx::core::Cp1252ToUtf8(path.c_str()));
-}
 
 } // namespace
 
@@ -57,7 +54,7 @@ QWidget* CAttachementsCtrl::CreateWidget(QWidget* parent) {
 
 void CAttachementsCtrl::AddFile(const Chaine& path) {
     std::error_code error;
-    const std::filesystem::path native = NativePath(path);
+    const std::filesystem::path native = tx::core::NativePath(path);
     if (!m_list || !std::filesystem::is_regular_file(native, error))
         return;
     const uint64_t size = std::filesystem::file_size(native, error);
@@ -112,6 +109,7 @@ bool CAttachementsCtrl::OpenRow(int row) {
     // absolute, it can be taken neither for a link nor for an option.
     std::error_code error;
     const Chaine path(tx::ui::ToCp1252(item->data(kPathRole).toString()).c_str());
-    const std::filesystem::path native = std::filesystem::absolute(NativePath(path), error);
+    const std::filesystem::path native =
+        std::filesystem::absolute(tx::core::NativePath(path), error);
     return !error && ShellOpenFile(native.string().c_str(), this);
 }

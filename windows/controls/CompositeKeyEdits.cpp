@@ -240,11 +240,18 @@ bool EEditComboContact::IsSameValue() const {
 
 // ----- Towns and departments -----
 
+int16_t ECountryKeyEdit::Country() const {
+    int16_t country = 0;
+    if (m_country)
+        std::memcpy(&country, m_country, sizeof country);
+    return country;
+}
+
 void ECountryKeyEdit::FillLeadingParts(unsigned char* record, const DKey& key) const {
     const auto& segments = key.GetSegments();
     if (segments.size() < 2 || segments.front().width != sizeof(int16_t))
         return; // no country leads this key
-    const int16_t country = m_country ? *m_country : 0;
+    const int16_t country = Country();
     std::memcpy(record + segments.front().variable->GetOffset(), &country, sizeof country);
 }
 
@@ -259,6 +266,11 @@ Chaine ECountryKeyEdit::MainKeyValue(const Chaine& text, bool segmentLeads) cons
     if (value.GetLength() < width)
         value += Chaine('\0', width - value.GetLength());
     return value.Left(width);
+}
+
+bool ECountryKeyEdit::CountryHasRecords() {
+    const KeyValue key = Compose(GetKey(), Chaine());
+    return key.leading <= 0 || SeekBeginning(GetKey(), key.whole.Left(key.leading)) >= 0;
 }
 
 void ECountryKeyEdit::GetValueInData() {
@@ -317,8 +329,10 @@ void EEditComboCP::CheckOnLeave(CWnd* newFocus) {
         if (text.GetLength() == 0) {
             KeepTypedText();
         } else if (const int32_t pos = SearchText(); pos < 0) {
-            if (m_focusCounter != 0) {
-                KeepTypedText(); // a postcode the towns do not know, kept as typed
+            // A postcode the towns do not know is kept as typed; an empty list of a country
+            // whose towns the dossier lacks would offer nothing to choose.
+            if (m_focusCounter != 0 || !CountryHasRecords()) {
+                KeepTypedText();
             } else {
                 OpenListeAndResetGrid(-1);
                 m_listOffered = true;

@@ -111,7 +111,10 @@ public:
     // The record taken becomes the last found position.
     void SetData(int32_t pos) override;
 
-    const int16_t* m_country = nullptr;
+    // Where the host keeps the 16-bit country number (nullptr: none), read in place whatever
+    // its alignment: a record's field may lie at an odd offset.
+    const void* m_country = nullptr;
+    int16_t Country() const;
     // Focus gains counted from -1: 0 during the first focus. Never reset.
     int32_t m_focusCounter = -1;
 
@@ -122,13 +125,15 @@ protected:
     // The whole value of the main key for `text`: the segment when it leads the pass, else the
     // country.
     Chaine MainKeyValue(const Chaine& text, bool segmentLeads) const;
+    // Whether the table holds a record of the country (always, when no country leads the key).
+    bool CountryHasRecords();
 
 private:
     int m_searchKey = -1; // the key the last match was found on
 };
 
 // Postcodes: a code not found is kept as free text from the second focus on; during the first
-// one the list opens.
+// one the list opens, unless the towns know nothing of the country (a foreign address).
 class EEditComboCP : public ECountryKeyEdit {
     DECLARE_DYNCREATE(EEditComboCP)
 public:

@@ -81,26 +81,14 @@ public:
         if (index.column() >= int(columns.size()))
             return QStyledItemDelegate::createEditor(parent, option, index);
         const uint32_t variable = columns[size_t(index.column())];
-        EGrid* grid = &m_grid;
-        if (m_grid.HasLookup(variable))
-            return ButtonEditor(
-                parent, tx::ui::ImageResource(kLookupButtonImage),
-                [grid, variable](const Chaine& text) { grid->PostOpenList(variable, text); });
-        if (m_grid.IsAmountCol(variable))
-            return ButtonEditor(
-                parent, tx::ui::ImageResource(tx::windows::kCalculatorImage),
-                [grid, variable](const Chaine& text) { grid->PostOpenCalculator(variable, text); });
-        ChoiceList choices;
-        if (!m_grid.GetDropDownList(variable, choices))
-            return QStyledItemDelegate::createEditor(parent, option, index);
-        auto* combo = new QComboBox(parent);
-        for (const ChoiceList::Item& item : choices.Items())
-            combo->addItem(tx::ui::FromCp1252(item.text.c_str()));
-        WidenListToEntries(*combo);
-        // The handler's choices only propose: another text may be typed, and is checked as
-        // any typed text.
-        combo->setEditable(!m_grid.HasColChoices(columns[size_t(index.column())]));
-        return combo;
+        QWidget* editor = Editor(parent, option, index, variable);
+        // A text longer than its field would only be refused once typed.
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+            line = combo->lineEdit();
+        if (const int max = m_grid.GetColMaxLength(variable); line != nullptr && max > 0)
+            line->setMaxLength(max);
+        return editor;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
@@ -122,6 +110,29 @@ public:
     }
 
 private:
+    QWidget* Editor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index,
+                    uint32_t variable) const {
+        EGrid* grid = &m_grid;
+        if (m_grid.HasLookup(variable))
+            return ButtonEditor(
+                parent, tx::ui::ImageResource(kLookupButtonImage),
+                [grid, variable](const Chaine& text) { grid->PostOpenList(variable, text); });
+        if (m_grid.IsAmountCol(variable))
+            return ButtonEditor(
+                parent, tx::ui::ImageResource(tx::windows::kCalculatorImage),
+                [grid, variable](const Chaine& text) { grid->PostOpenCalculator(variable, text); });
+        ChoiceList choices;
+        if (!m_grid.GetDropDownList(variable, choices))
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* combo = new QComboBox(parent);
+        for (const ChoiceList::Item& item : choices.Items())
+            combo->addItem(tx::ui::FromCp1252(item.text.c_str()));
+        WidenListToEntries(*combo);
+        // The handler's choices only propose: another text may be typed, and is checked as
+        // any typed text.
+        combo->setEditable(!m_grid.HasColChoices(variable));
+        return combo;
+    }
     // The drop-down list shows its longest entry whole, however narrow the column.
     static void WidenListToEntries(QComboBox& combo) {
         QAbstractItemView* list = combo.view();
@@ -725,6 +736,13 @@ tx::windows::PopupCalculator* EGrid::GetCalculator() const {
 bool EGrid::HasColChoices(uint32_t variable) const {
     const int index = ColumnIndex(variable);
     return index >= 0 && !m_columns[size_t(index)]->choices.Items().empty();
+}
+
+int EGrid::GetColMaxLength(uint32_t variable) const {
+    const int index = ColumnIndex(variable);
+    if (index < 0 || m_columns[size_t(index)]->byHandler)
+        return 0;
+    return m_columns[size_t(index)]->value.GetMaxTextLength();
 }
 
 bool EGrid::GetDropDownList(uint32_t variable, ChoiceList& list) const {

@@ -62,6 +62,9 @@ public:
     // choices, the one chosen storing its data.
     bool SetColChoices(uint32_t variable, const ChoiceList& choices);
     bool HasColChoices(uint32_t variable) const;
+    // The most characters the field of the column of `variable` holds (0: no limit, a number or
+    // a column the handler supplies): its editor takes no more, as a form's field takes none.
+    int GetColMaxLength(uint32_t variable) const;
     // The decimals the numbers of the column of `variable` are shown with, instead of the
     // dictionary's.
     bool SetColDecimals(uint32_t variable, int decimals);

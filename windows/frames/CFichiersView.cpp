@@ -4,6 +4,7 @@
 #include "core/ResourceText.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
+#include "platform/engine/Status.h"
 #include "platform/ui/Frame.h"
 #include "resources/StringIds.h"
 #include "tables/company/CLockRecord.h"
@@ -202,6 +203,10 @@ bool CFichiersView::ReadStoredRecord(long pos) {
     // list read last, and it gets that buffer and its position back.
     EDataTable* table = GetTable();
     const int32_t current = table->GetCurrent();
+    // What the save compares with is read first: a change landing between the two reads makes
+    // the save refuse, never pass over it.
+    if (table->ReadStoredImage(int32_t(pos), m_readImage) != tx::engine::kOk)
+        m_readImage.clear();
     table->SaveBuffer();
     const bool read = table->RePos(int32_t(pos), false) >= 0;
     if (read)

@@ -12,6 +12,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 class CFichiersDoc;
@@ -179,10 +180,19 @@ private:
     // Points every bound control of the form at the record copy.
     void SetControlsOrigin();
     void RegisterRecordUse();
-    // Takes the engine's lock on the shown record for an edit; false when another station
-    // holds it (the user has been told, the stored record is shown).
+    // Takes the engine's lock on the shown record for an edit, reading the record again under
+    // it; false when another station holds it, or when the record was changed since it was
+    // shown (the user has been told, the stored record is shown).
     bool LockForEdit();
     void UnlockEdit();
+    // Before the save of an edited record: whether the card still holds its lock, taken again
+    // when a cut server connection took it away; false when another station holds it now and
+    // the user gave up (the card keeps its changes).
+    bool KeepEditLock();
+    // The record was changed (or removed: `read` is not kOk) since the card read it: the card
+    // leaves edit mode on the latest stored values and tells the user with `changedText`,
+    // naming the fields that changed.
+    void TellStoredChange(int read, const std::string& stored, uint32_t changedText);
     // Writes the copy; false when refused (the user has been told).
     bool WriteRecord();
     // What every record must hold before it is written: each bound field within the bounds
@@ -207,6 +217,10 @@ private:
     CLayoutFactory m_layoutFactory;
     BOOL m_listRequested = FALSE;
     std::vector<unsigned char> m_record;
+    // The record as stored when the card read it (EDataTable::ReadStoredImage): a save never
+    // writes over a change made since.
+    std::string m_readImage;
+    bool m_askingLock = false;
     long m_position = -1;
     long m_usedPosition = -1;   // the record whose use is registered, -1 for none
     long m_lockedPosition = -1; // the record locked for the edit, -1 for none

@@ -14,13 +14,38 @@
 #include "windows/bound/EControl.h"
 #include "windows/frames/CFichiersDoc.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
-int Ask(CWnd* parent, uint32_t id, unsigned buttons, TaskIcon icon, int defaultChoice = 0) {
+int Ask(CWnd* parent, uint32_t id, unsigned buttons, TaskIcon icon, int defaultChoice = 0,
+        const Chaine* content = nullptr) {
     const Chaine text = tx::core::ResourceText(id);
-    return TaskMessageBox(parent, text, buttons, nullptr, icon, defaultChoice);
+    return TaskMessageBox(parent, text, buttons, content, icon, defaultChoice);
+}
+
+// The headings of the stored fields whose bytes differ between two images of a record
+// (EDataTable::ReadStoredImage: the stored record comes first), in the record's order.
+Chaine ChangedFieldHeadings(const DRubric* rubric, const std::string& before,
+                            const std::string& after) {
+    Chaine names;
+    const auto* table = dynamic_cast<const DRubricTable*>(rubric);
+    if (table == nullptr)
+        return names;
+    const size_t length = std::min({size_t(table->GetRecordLength()), before.size(), after.size()});
+    for (const auto& field : table->GetVariables()) {
+        const size_t end = size_t(field->GetOffset()) + field->GetWidth();
+        if (field->IsComputed() || end > length || field->GetHeader().IsEmpty() ||
+            before.compare(field->GetOffset(), field->GetWidth(), after, field->GetOffset(),
+                           field->GetWidth()) == 0)
+            continue;
+        if (!names.IsEmpty())
+            names += ", ";
+        names += field->GetHeader();
+    }
+    return names;
 }
 
 } // namespace
@@ -28,19 +53,77 @@ int Ask(CWnd* parent, uint32_t id, unsigned buttons, TaskIcon icon, int defaultC
 // ---- edit mode and lock ----
 
 bool CFichiersView::LockForEdit() {
+    // Keys typed while the question is open ask nothing more: one question at a time.
+    if (m_askingLock)
+        return false;
     EDataTable* table = GetTable();
     if (table->MultipleLock(int32_t(m_position), false)) {
-        m_lockedPosition = m_position;
-        return true;
+        // The record is read again under the lock: an edit starts from what is stored now.
+        std::string stored;
+        const int read = table->ReadStoredImage(int32_t(m_position), stored);
+        if (read == tx::engine::kOk && stored == m_readImage) {
+            m_lockedPosition = m_position;
+            return true;
+        }
+        table->UnlockMultiple(int32_t(m_position));
+        TellStoredChange(read, stored, tx::res::ids::kCardChangedElsewhere);
+        return false;
     }
+    m_askingLock = true;
     const int answer = Ask(this, tx::res::ids::kCardInUseElsewhere, kTaskRetry | kTaskCancel,
                            TaskIcon::Information);
+    m_askingLock = false;
     // Either way the latest stored values are shown and the card stays out of edit mode.
     const bool locked = answer == kResultRetry && table->MultipleLock(int32_t(m_position), true);
     ShowRecord(m_position);
     if (locked)
         table->UnlockMultiple(int32_t(m_position));
     return false;
+}
+
+void CFichiersView::TellStoredChange(int read, const std::string& stored, uint32_t changedText) {
+    const std::string before = m_readImage;
+    // Out of edit mode, on the latest stored values (a record deleted meanwhile stays shown).
+    m_editedFields.clear();
+    m_modified = FALSE;
+    UnlockEdit();
+    ShowRecord(m_position);
+    UpdateTitle();
+    m_askingLock = true;
+    if (GetTable()->IsConnectionLost()) {
+        Ask(this, tx::res::ids::kServerConnectionLost, kTaskOk, TaskIcon::Error);
+    } else if (read != tx::engine::kOk) {
+        Ask(this, tx::res::ids::kCardDeletedElsewhere, kTaskOk, TaskIcon::Information);
+    } else {
+        const Chaine fields = ChangedFieldHeadings(GetTable()->GetRubric(), before, stored);
+        Chaine content;
+        if (!fields.IsEmpty())
+            content.FormatRes(tx::res::ids::kCardChangedFields, fields.c_str());
+        Ask(this, changedText, kTaskOk, TaskIcon::Information, 0,
+            fields.IsEmpty() ? nullptr : &content);
+    }
+    m_askingLock = false;
+    // Keys typed behind the box are not an edit: the card shows the stored record again.
+    m_editedFields.clear();
+    ShowRecord(m_position);
+}
+
+bool CFichiersView::KeepEditLock() {
+    if (m_lockedPosition == -1 || m_lockedPosition != m_position)
+        return true;
+    EDataTable* table = GetTable();
+    // A lock that a cut server connection took with it is taken again, when nobody took it
+    // meanwhile; the save then checks that the record is still as read.
+    while (!table->KeepLock(int32_t(m_position))) {
+        if (table->IsError() != tx::engine::kRecordLocked) {
+            TellWriteRefused(false);
+            return false;
+        }
+        if (Ask(this, tx::res::ids::kCardLockLost, kTaskRetry | kTaskCancel, TaskIcon::Warning) !=
+            kResultRetry)
+            return false;
+    }
+    return true;
 }
 
 void CFichiersView::UnlockEdit() {
@@ -111,6 +194,10 @@ bool CFichiersView::CheckFields() {
 }
 
 void CFichiersView::TellWriteRefused(bool inserting) {
+    if (GetTable()->IsConnectionLost()) {
+        Ask(this, tx::res::ids::kServerConnectionLost, kTaskOk, TaskIcon::Error);
+        return;
+    }
     if (GetTable()->IsError() == tx::engine::kDuplicateKey) {
         Chaine text;
         text.FormatRes(tx::res::ids::kCardAlreadyExists, m_keyText ? m_keyText : "");
@@ -124,10 +211,19 @@ void CFichiersView::TellWriteRefused(bool inserting) {
 bool CFichiersView::WriteRecord() {
     EDataTable* table = GetTable();
     if (m_position != -1) {
+        if (!KeepEditLock())
+            return false;
         table->RePos(int32_t(m_position), false);
         std::memcpy(table->GetBuffer(), m_record.data(), m_record.size());
-        if (table->Update(int32_t(m_position)) != m_position) {
-            TellWriteRefused(false);
+        // Never over a change made since the record was read: the other's change is shown.
+        if (table->UpdateUnchanged(int32_t(m_position), m_readImage) != m_position) {
+            if (table->IsError() != tx::engine::kConflict) {
+                TellWriteRefused(false);
+                return false;
+            }
+            std::string stored;
+            const int read = table->ReadStoredImage(int32_t(m_position), stored);
+            TellStoredChange(read, stored, tx::res::ids::kCardSaveRefusedChanged);
             return false;
         }
         OnRecordSaved();
@@ -145,6 +241,10 @@ bool CFichiersView::WriteRecord() {
         RefreshControls();
         RegisterRecordUse();
     }
+    // What the card's own saving wrote after the record (its addresses, for example) is part of
+    // what it has read.
+    if (table->ReadStoredImage(int32_t(m_position), m_readImage) != tx::engine::kOk)
+        m_readImage.clear();
     GetDocument()->UpdateAllViews(this, m_position, nullptr);
     return true;
 }

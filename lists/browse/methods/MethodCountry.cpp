@@ -29,8 +29,8 @@ void CBrowseGridMethodCountry::SetRestriction(GEditCombo* field) {
     const auto* country = dynamic_cast<ECountryKeyEdit*>(field);
     if (country == nullptr || country->m_country == nullptr)
         return;
-    SetValue(*country->m_country);
-    SelectAnotherData(*country->m_country);
+    SetValue(country->Country());
+    SelectAnotherData(country->Country());
 }
 
 void CBrowseGridMethodCountry::OnSelchangeAnother() {

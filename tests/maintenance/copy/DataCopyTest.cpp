@@ -25,10 +25,13 @@
 #include "dictionary/rec/Strat.h"
 #include "dossier/CFolder.h"
 #include "dossier/CustomFieldsUpdate.h"
+#include "dossier/DossierDataCopy.h"
 #include "maintenance/copy/CWizCopieDossier.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
+#include "platform/engine/Status.h"
 #include "platform/filters/CFilterTableStorage.h"
+#include "platform/os/EFolder.h"
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/InstallDataCopy.h"
@@ -39,6 +42,7 @@
 #include "tables/parties/CClient.h"
 #include "tables/payments/CPaiement.h"
 #include "tests/support/DocListsFixture.h"
+#include "tests/support/PgCluster.h"
 #include "tests/support/SavedFilters.h"
 #include "tests/support/StepListMarks.h"
 #include "tests/support/WizardPageControls.h"
@@ -1080,6 +1084,51 @@ TEST_F(DataCopyTest, TheSourcePageRefusesAnotherDictionaryVersionOrOtherCustomFi
     CClient copied;
     ASSERT_GE(copied.GetFirst(), 0);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(colourOf(copied)), 5), "Rouge");
+}
+
+// A source dossier whose data lie on a server is read there, not in its data folder (which
+// holds none); while that server is down, the source page refuses it and says why.
+TEST_F(DataCopyTest, ASourceOnAServerIsReadOnTheServer) {
+    ASSERT_EQ(tx::test::StartPgCluster(), "");
+    Customer("CLI0042", "");
+    Item("VIS12", "Vis de 12");
+    Make(tx::documents::kFacture, "FA", 1, {10, 6, 2025});
+    OpenTarget();
+    // The source moved to the server, as the README tells a site to do it.
+    const std::string location = tx::test::NewPgLocation();
+    {
+        EFolder source;
+        ASSERT_TRUE(source.Open(m_sourcePath.c_str()));
+        const fs::path data = source.GetDataPath(-1).c_str();
+        std::vector<tx::engine::TableCopy> copied;
+        ASSERT_EQ(tx::dossier::CopyDossierDatabases(data.string(), location, copied),
+                  tx::engine::kOk);
+        source.OpenFolderParams().SetText(EFolder::kSection, "Serveur", location.c_str());
+        ASSERT_TRUE(source.CloseFolderParams());
+        for (const char* suffix : {"", "-wal", "-shm"})
+            fs::remove(data / (std::string("tarlen.db") + suffix));
+    }
+    const auto invoices = [](CWizCopieDossier& sheet) {
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+        Choose(sheet, IDC_COPIE_FAMILLE, {25746}, "01/01/2025", "31/12/2025");
+        NextTo(sheet, IDD_COPIE_BASE);
+    };
+    RunCopy(invoices, "1 Facture(s) Client copi");
+    EXPECT_EQ(Documents().size(), 1u);
+
+    ASSERT_TRUE(tx::test::HaltPgCluster());
+    ModalScript script;
+    script.ExpectDialog(kCopySheet, [&](CWnd& w) {
+        auto& sheet = dynamic_cast<CWizCopieDossier&>(w);
+        sheet.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(Active(sheet), UINT(IDD_COPIE_SOURCE)) << "the page stays";
+        return IDCANCEL;
+    });
+    script.ExpectMessageBox(IDOK, "Le dossier source est sur un serveur de donn");
+    Command(kCopyCommand);
+    const bool resumed = tx::test::ResumePgCluster();
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_TRUE(resumed);
 }
 
 // One dossier alone: nothing to copy from. A copy the user stops once the customers are in

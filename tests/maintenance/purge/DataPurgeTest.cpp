@@ -13,7 +13,7 @@
 #include "documents/DocumentContext.h"
 #include "dossier/CFolder.h"
 #include "dossier/DossierArchive.h"
-#include "dossier/DossierDatabases.h"
+#include "dossier/DossierDataCopy.h"
 #include "env/AppIdentity.h"
 #include "fields/ZipCheck.h"
 #include "maintenance/purge/CWizEpuration.h"
@@ -48,6 +48,7 @@
 #include <QTimer>
 
 #include <fstream>
+#include <functional>
 #include <set>
 
 namespace {
@@ -316,15 +317,9 @@ protected:
         CFolder folder;
         ASSERT_TRUE(folder.Open(dossier));
         m_data = folder.GetDataPath(-1).c_str();
-        for (const char* name : tx::dossier::kDossierDatabases) {
-            std::vector<tx::engine::TableCopy> copied;
-            const int status =
-                tx::engine::CopyDatabase(tx::dossier::DossierDatabaseOf(m_data.string(), name),
-                                         tx::dossier::DossierDatabaseOf(m_location, name), copied);
-            if (*name == 0 || status != tx::engine::kFileNotFound) {
-                ASSERT_EQ(status, tx::engine::kOk) << name;
-            }
-        }
+        std::vector<tx::engine::TableCopy> copied;
+        ASSERT_EQ(tx::dossier::CopyDossierDatabases(m_data.string(), m_location, copied),
+                  tx::engine::kOk);
         folder.OpenFolderParams().SetText(EFolder::kSection, "Serveur", m_location.c_str());
         ASSERT_TRUE(folder.CloseFolderParams());
         for (const char* suffix : {"", "-wal", "-shm"})
@@ -408,22 +403,19 @@ TEST_F(ServerDataPurgeTest, TheBackupComesFromTheServerAndRestoresTheDossierTher
         Command(6198);
         EXPECT_EQ(script.Verify(), "");
     };
-    // Another workstation has the dossier open: its data are not replaced under it.
-    int32_t other = -1;
-    {
-        CConnexions connections;
-        connections.InitBuffer();
-        connections.Rec().SetNomPoste("POSTE-VOISIN");
-        other = connections.Insert();
-        ASSERT_GE(other, 0);
-    }
+    // Another workstation has the dossier open (it registered as its program does, and runs as
+    // long as this one): its data are not replaced under it.
+    const auto ownName = CConnexions::NomOrdinateur;
+    const auto asNeighbour = [&](const std::function<void()>& work) {
+        CConnexions::NomOrdinateur = [] { return std::string("POSTE-VOISIN"); };
+        work();
+        CConnexions::NomOrdinateur = ownName;
+    };
+    asNeighbour([] { ASSERT_GE(CConnexions().RegisterConnexion(), 0); });
     restore("ouvert sur un autre poste");
     ASSERT_TRUE(m_app->IsDossierOpen());
     EXPECT_EQ(Documents(), (std::set<std::string>{"FA 100", "FA 2"}));
-    {
-        CConnexions connections;
-        ASSERT_TRUE(connections.DeleteOne(other));
-    }
+    asNeighbour([] { ASSERT_GE(CConnexions().UnregisterConnexion(), 0); });
     restore("Le dossier a ");
     ASSERT_TRUE(m_app->IsDossierOpen());
     EXPECT_EQ(Documents(), (std::set<std::string>{"FA 100", "FA 1", "FA 2"}));

@@ -266,6 +266,33 @@ TEST(Concurrency, ALockLetGoInATransactionIsHeldUntilItEnds) {
     }
 }
 
+// A batch committed inside a long transaction lets go the locks let go before it, leaves the
+// transaction open for the next batch, and is kept by the rollback that ends the transaction.
+TEST(Concurrency, ABatchLetsItsLocksGoAndOutlivesTheRollbackThatEndsItsTransaction) {
+    Fixture fx;
+    int32_t pos = AddCounter(fx.Schema());
+    {
+        EDataTable t(int(kTable), &fx.Schema());
+        ASSERT_TRUE(t.StartTransaction());
+        for (int32_t value : {7, 8}) {
+            ASSERT_EQ(t.RePos(pos, true), pos);
+            SetValue(t, value);
+            ASSERT_EQ(t.Update(), pos);
+            t.Unlock();
+            EXPECT_FALSE(LockableElsewhere(fx, pos)) << "held until the batch's commit";
+            ASSERT_TRUE(t.CommitBatch());
+            EXPECT_TRUE(EDataTable::IsInTransaction());
+            EXPECT_TRUE(LockableElsewhere(fx, pos)) << "released with the batch " << value;
+        }
+        ASSERT_EQ(t.RePos(pos), pos);
+        SetValue(t, 9);
+        ASSERT_EQ(t.Update(), pos);
+        ASSERT_TRUE(t.AbortTransaction());
+        EXPECT_FALSE(EDataTable::IsInTransaction());
+    }
+    EXPECT_EQ(ReadCounter(fx.Schema(), pos), 8);
+}
+
 TEST(Concurrency, AKilledHolderFreesItsLockAndLeavesNothing) {
     Fixture fx;
     int32_t pos = AddCounter(fx.Schema());

@@ -1,6 +1,7 @@
 // Crash safety: a child process runs transactions of inserts and updates and is killed at
 // random moments. After each kill the database must hold every transaction that committed,
-// whole, and nothing of the one that was cut short, and pass the storage's integrity check.
+// whole, and nothing of the one that was cut short, and pass the storage's integrity check;
+// the same when the transactions are the batches of one long transaction (CommitBatch).
 #include "ProcessHelpers.h"
 #include "TestDictionary.h"
 
@@ -34,14 +35,18 @@ void Put(EDataTable& t, const std::string& code, int32_t num) {
 }
 
 // The writer: transaction n inserts its records, rewrites the previous transaction's records
-// with number n, and moves the counter record to n; it reports each commit with one byte.
-void Writer(ESchema& schema, int report) {
+// with number n, and moves the counter record to n; it reports each commit with one byte. With
+// `batches`, each transaction is a batch of one transaction that never ends.
+void Writer(ESchema& schema, int report, bool batches) {
     EDataTable t(int(kTable), &schema);
     char key[10] = "counter";
     if (t.GetEqual(0, key, 10) < 0)
         return;
-    for (int32_t n = Num(t) + 1;; ++n) {
+    if (batches)
         t.StartTransaction();
+    for (int32_t n = Num(t) + 1;; ++n) {
+        if (!batches)
+            t.StartTransaction();
         for (int i = 0; i < kRecordsPerTransaction; ++i) {
             Put(t, std::to_string(n) + "-" + std::to_string(i), n);
             t.Insert();
@@ -57,7 +62,7 @@ void Writer(ESchema& schema, int report) {
         t.GetEqual(0, key, 10);
         std::memcpy(t.GetBuffer() + kNum, &n, 4);
         t.Update();
-        if (t.CloseTransaction() && write(report, "c", 1) != 1)
+        if ((batches ? t.CommitBatch() : t.CloseTransaction()) && write(report, "c", 1) != 1)
             return;
     }
 }
@@ -76,12 +81,14 @@ int64_t Drain(int fd) {
 
 class KilledWriters : public ::testing::TestWithParam<Store> {
 protected:
+    void KillWriters(bool batches);
+
     Fixture fx{GetParam()};
 };
 
 } // namespace
 
-TEST_P(KilledWriters, LeaveWholeTransactions) {
+void KilledWriters::KillWriters(bool batches) {
     {
         EDataTable t(int(kTable), &fx.Schema());
         Put(t, "counter", 0);
@@ -93,7 +100,7 @@ TEST_P(KilledWriters, LeaveWholeTransactions) {
     ASSERT_EQ(pipe(commits), 0);
     int64_t acknowledged = 0;
     for (int kill = 0; kill < kKills; ++kill) {
-        pid_t child = RunChild([&] { Writer(fx.Schema(), commits[1]); });
+        pid_t child = RunChild([&] { Writer(fx.Schema(), commits[1], batches); });
         // Kill at a random moment once the writer is under way.
         char byte;
         ASSERT_EQ(read(commits[0], &byte, 1), 1);
@@ -122,6 +129,14 @@ TEST_P(KilledWriters, LeaveWholeTransactions) {
     RecordProperty("kills", kKills);
     RecordProperty("transactions", reached);
     EXPECT_GT(reached, 0) << "the writer committed nothing in " << kKills << " runs";
+}
+
+TEST_P(KilledWriters, LeaveWholeTransactions) {
+    KillWriters(false);
+}
+
+TEST_P(KilledWriters, LeaveWholeBatches) {
+    KillWriters(true);
 }
 
 // Named after the suite so that the crash tests run as a test of their own.

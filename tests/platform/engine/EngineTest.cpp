@@ -746,5 +746,51 @@ TEST(ServerRestart, WorkGoesOnAndACutTransactionFails) {
     EXPECT_EQ(t.Walk(), "a b e ");
 }
 
+// A record lock goes with the connection the server cut: another station may take it and write
+// the record before this one connects again. The holder learns that it must read the record
+// again (its lock taken back, its update refused as written over), or that another station
+// holds the record now.
+TEST(ServerRestart, ALockLostWithTheConnectionIsToldToItsHolder) {
+    Fixture fx(Store::Postgres);
+    Table t(fx.Schema());
+    const int32_t a = t.Add("a", 1);
+    const int32_t b = t.Add("b", 2);
+    ASSERT_GE(b, 0);
+    std::string imageOfA;
+    ASSERT_EQ(t.ReadStoredImage(a, imageOfA), kOk);
+    ASSERT_TRUE(t.MultipleLock(a, false));
+    ASSERT_TRUE(t.MultipleLock(b, false));
+    EXPECT_TRUE(t.KeepLock(a)) << "held while the connection stands";
+    ASSERT_TRUE(tx::test::RestartPgCluster());
+    // Another station meanwhile: writes a and lets it go, takes b and keeps it.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t other = RunChild([&] {
+        Table theirs(fx.Schema());
+        bool done = theirs.RePos(a, true) == a;
+        theirs.Put("a", 10);
+        done = done && theirs.Update(a) == a && theirs.RePos(b, true) == b;
+        char answer = done ? 'L' : 'F';
+        if (write(ready[1], &answer, 1) == 1)
+            pause();
+    });
+    char answer = 0;
+    ASSERT_EQ(read(ready[0], &answer, 1), 1);
+    ASSERT_EQ(answer, 'L');
+    EXPECT_TRUE(t.KeepLock(a)) << "taken back: nobody holds it now";
+    t.Put("a", 1, 5.0);
+    EXPECT_EQ(t.UpdateUnchanged(a, imageOfA), -1) << "but what it guarded was written meanwhile";
+    EXPECT_EQ(t.IsError(), kConflict);
+    EXPECT_FALSE(t.KeepLock(b)) << "the other station holds b now";
+    EXPECT_EQ(t.IsError(), kRecordLocked);
+    KillChild(other);
+    close(ready[0]);
+    close(ready[1]);
+    ASSERT_EQ(t.RePos(a), a);
+    EXPECT_EQ(t.Field(kNum), 10) << "the other station's write stands";
+    t.UnlockMultiple(a);
+    t.UnlockMultiple(b);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, EngineTest, ::testing::Values(Store::Sqlite, Store::Postgres),
                          StoreName);

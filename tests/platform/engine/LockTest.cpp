@@ -146,6 +146,65 @@ TEST_P(Locks, CountedInTheProcessAndReleasedByUpdate) {
     EXPECT_EQ(db->HoldCount(kTable, pos), 0);
 }
 
+// What another process may change between the read of a record and its update: each change
+// makes the update refuse (status 80) and leaves the other's change in place; an update of a
+// record nobody changed goes through, and the image it gives back is the one of what it wrote.
+TEST_P(Locks, AnUpdateRefusesARecordWrittenSinceItWasRead) {
+    struct Case {
+        const char* code;
+        const char* what;
+        std::function<void(EDataTable&)> change; // null: nobody changes the record
+    };
+    const Case cases[] = {
+        {"f", "its stored fields", [](EDataTable& t) { t.GetBuffer()[kName] = 'X'; }},
+        {"l", "a long field only",
+         [](EDataTable& t) { t.SetBlob(0, "note of the other station"); }},
+        {"n", "nothing", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int32_t pos = AddRecord(fx.Schema(), c.code);
+        ASSERT_GE(pos, 0);
+        EDataTable mine(int(kTable), &fx.Schema());
+        std::string asRead;
+        ASSERT_EQ(mine.ReadStoredImage(pos, asRead), kOk);
+        ASSERT_EQ(mine.RePos(pos), pos);
+        if (c.change) {
+            pid_t other = RunChild([&] {
+                EDataTable theirs(int(kTable), &fx.Schema());
+                theirs.ReadBlobs(true);
+                _exit(theirs.RePos(pos) == pos && (c.change(theirs), theirs.Update(pos) == pos)
+                          ? 0
+                          : 1);
+            });
+            int status = -1;
+            waitpid(other, &status, 0);
+            ASSERT_EQ(status, 0);
+        }
+        mine.GetBuffer()[kName] = 'M';
+        const std::string before = asRead;
+        const int32_t written = mine.UpdateUnchanged(pos, asRead);
+        EDataTable check(int(kTable), &fx.Schema());
+        ASSERT_EQ(check.RePos(pos), pos);
+        if (c.change) {
+            EXPECT_EQ(written, -1);
+            EXPECT_EQ(mine.IsError(), kConflict);
+            EXPECT_EQ(asRead, before) << "the image of the refused update stays what was read";
+            EXPECT_NE(check.GetBuffer()[kName], 'M') << "nothing written over the change";
+            continue;
+        }
+        EXPECT_EQ(written, pos) << mine.IsError();
+        EXPECT_EQ(check.GetBuffer()[kName], 'M');
+        std::string stored;
+        ASSERT_EQ(check.ReadStoredImage(pos, stored), kOk);
+        EXPECT_EQ(asRead, stored) << "the image follows the write";
+        mine.GetBuffer()[kName] = 'N';
+        EXPECT_EQ(mine.UpdateUnchanged(pos, asRead), pos) << "so a second save goes through";
+        std::string stale = before;
+        EXPECT_EQ(mine.UpdateUnchanged(pos, stale), -1) << "but never one of the first image";
+    }
+}
+
 TEST_P(Locks, AnIdleWalkHidesNoOtherProcessWrites) {
     AddRecord(fx.Schema(), "a");
     AddRecord(fx.Schema(), "b");

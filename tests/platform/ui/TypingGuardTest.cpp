@@ -1,5 +1,6 @@
 // A question that opens while the user types: the keys of the same burst reach the field once it
-// has closed, and only a key pressed after a pause reaches the question.
+// has closed, and only a key pressed after a pause reaches the question; keys typed into a grid
+// while the question waits reach the grid only once it has closed.
 #include "platform/ui/TypingGuard.h"
 #include "platform/ui/ModalRunner.h"
 
@@ -8,7 +9,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -103,6 +106,44 @@ TEST(TypingGuardTest, AQuestionWaitsForThePauseAndAClickEndsTheWait) {
     tx::ui::WaitForTypingPause();
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(tx::ui::TypingGuard::kBurstGap));
     EXPECT_FALSE(pressed) << "the click selected nothing";
+}
+
+// The question comes from the commit of a grid's editor (a value refused on Tab) while the user
+// types on: a Tab and a letter typed meanwhile would move the grid on and close that editor under
+// its commit. They are kept, and reach the grid once the wait is over: the Tab moves on from the
+// editor, the letter goes to the next cell.
+TEST(TypingGuardTest, KeysTypedIntoAGridWhileAQuestionWaitsReachItOnlyAfterTheWait) {
+    tx::ui::WatchTyping();
+    QTableWidget grid(1, 3);
+    for (int column = 0; column < 3; ++column)
+        grid.setItem(0, column, new QTableWidgetItem);
+    grid.show();
+    QApplication::setActiveWindow(&grid);
+    grid.setCurrentCell(0, 0);
+    grid.editItem(grid.item(0, 0));
+    QPointer<QWidget> editor = QApplication::focusWidget();
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(editor.data()) != nullptr);
+    Stroke(*editor, Qt::Key_A, "a", 7000);
+    const struct {
+        int key;
+        const char* text;
+    } typedOn[] = {{Qt::Key_Tab, ""}, {Qt::Key_X, "x"}};
+    for (int n = 0; n < 2; ++n)
+        QTimer::singleShot(20 * (n + 1), &grid, [&typedOn, n] {
+            if (QWidget* focus = QApplication::focusWidget())
+                Stroke(*focus, typedOn[n].key, typedOn[n].text, 7000 + 20 * uint64_t(n + 1));
+        });
+    tx::ui::WaitForTypingPause();
+    EXPECT_TRUE(editor && QApplication::focusWidget() == editor) << "the editor is still open";
+    EXPECT_EQ(grid.currentColumn(), 0);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(editor.data())->text(), "a");
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.item(0, 0)->text(), "a");
+    EXPECT_EQ(grid.currentColumn(), 1);
+    auto* next = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->text(), "x");
 }
 
 } // namespace

@@ -4,6 +4,11 @@
 // forward; the preview shows page 1; a printer job goes to a PDF printer target; a damaged
 // model is told and prints nothing; the "PrintFact" verb writes the day's invoices; the party's
 // reference and a reverse-charge sale's mention print with the document.
+#include "core/BankIdentifiers.h"
+#include "core/ResourceText.h"
+#include "dictionary/rec/Banque.h"
+#include "dictionary/rec/Devises.h"
+#include "dictionary/rec/Paiement.h"
 #include "platform/report/ModelLibrary.h"
 #include "platform/report/Printers.h"
 #include "platform/report/ReportData.h"
@@ -11,6 +16,12 @@
 #include "print/documents/PrintPieces.h"
 #include "print/framework/PrintDoc.h"
 #include "print/framework/PrintServices.h"
+#include "resources/StringIds.h"
+#include "tables/parties/CClient.h"
+#include "tables/payments/CBanque.h"
+#include "tables/reference/CDevises.h"
+#include "tables/reference/CTextes.h"
+#include "tests/support/Countries.h"
 #include "tests/support/DocumentPrintFixture.h"
 #include "tests/support/DossierIdentity.h"
 
@@ -179,6 +190,133 @@ TEST_F(DocumentPrintTest, TheReferenceAndTheReverseChargeMentionPrintWithTheDocu
         EXPECT_EQ(text.find("Votre référence") != std::string::npos, *c.reference != '\0');
         EXPECT_EQ(text.find(c.mention) != std::string::npos && *c.mention != '\0', c.mentionPrinted)
             << text;
+    }
+}
+
+// An invoice abroad prints what its regime and its currency call for: the buyer's VAT number,
+// the country of its address, the VAT exemption of an intra-EU sale or of an export, the
+// currency it is written in, named in the amount in words too, and what was already paid
+// between the total and the net to pay; every invoice names the company's bank and its
+// registration. A French invoice prints none of the mentions of a sale abroad.
+TEST_F(DocumentPrintTest, AnInvoiceAbroadPrintsWhatItsRegimeAndCurrencyCallFor) {
+    const int16_t germany = AddCountry("ALLEMAGNE", "DE");
+    const int16_t switzerland = AddCountry("SUISSE", "CH");
+    ASSERT_GE(germany, 0);
+    ASSERT_GE(switzerland, 0);
+    ChangeDossierIdentity([](sInfos& identity) {
+        identity.SetText(infos::kSiret, "81234567600009");
+        identity.SetText(infos::kVilleRcs, "Strasbourg");
+    });
+    {
+        CDevises currencies;
+        currencies.InitBuffer();
+        tx::rec::Devises franc(currencies.GetBuffer());
+        franc.SetCode("CHF");
+        franc.SetLibelle("Franc suisse");
+        franc.SetNomUnite("francs suisses,franc suisse");
+        franc.SetNomSousUnite("centimes,centime");
+        ASSERT_GE(currencies.Insert(), 0);
+        CBanque banks;
+        banks.InitBuffer();
+        tx::rec::Banque bank = banks.Rec();
+        bank.SetCodeBanque("BQ1");
+        bank.SetNomBanque("Banque du Rhin");
+        bank.SetIBANPays("FR");
+        bank.SetIBANCle("76");
+        bank.SetIBANCompte("30006000011234567890189");
+        EBIC bic;
+        bic.SetBIC("AGRIFRPP");
+        std::memcpy(bank.Data() + tx::rec::Banque::kBICBanqueOffset, &bic, sizeof bic);
+        ASSERT_GE(banks.Insert(), 0);
+        // The dossier's own wording of the export mention takes the default's place.
+        CTextes texts;
+        texts.InitBuffer();
+        texts.Rec().SetIdTexte(0);
+        texts.Rec().SetNomTexte(tx::core::ResourceText(tx::res::ids::kTexteMentionExport).c_str());
+        const Chaine rtf = Chaine("Exportation : article 262 I du CGI").SetRtfFromText(Chaine());
+        texts.SetBlob(0, std::string_view(rtf.c_str(), size_t(rtf.GetLength())));
+        ASSERT_GE(texts.Insert(), 0);
+    }
+    const struct {
+        const char* party;
+        uint8_t regime;
+        const char* vatNumber;
+        int16_t country;
+        const char* currency;
+        std::vector<const char*> printed, absent;
+    } cases[] = {
+        {"DE001",
+         1,
+         "DE123456789",
+         germany,
+         "",
+         {"DE123456789", "ALLEMAGNE", "262 ter I", "livraison intracommunautaire", "Déjà réglé",
+          "100,00"},
+         {"Devise :", "Exportation"}},
+        {"CH001",
+         2,
+         "",
+         switzerland,
+         "CHF",
+         {"SUISSE", "Devise : Franc suisse (CHF)", "cent cinquante francs suisses",
+          "Exportation : article 262 I du CGI"},
+         {"262 ter", "Déjà réglé", "zéro centime"}},
+        {"FR001",
+         0,
+         "",
+         0,
+         "",
+         {},
+         {"ALLEMAGNE", "SUISSE", "Devise :", "Exonération", "Déjà réglé", "intracommunautaire :"}},
+    };
+    int32_t number = 60;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.party);
+        {
+            CClient customers;
+            customers.InitBuffer();
+            customers.Rec().SetsCliCode(c.party);
+            customers.Rec().SetsCliRaisonSoc(c.party);
+            customers.Rec().SetNumTVAIntra(c.vatNumber);
+            ASSERT_GE(customers.Insert(), 0);
+        }
+        m_party = c.party;
+        const sPieceKey key = Invoice(++number, {{"A", "Toile de lin", 10, 12.5, 1}});
+        {
+            CPiece pieces;
+            ASSERT_GE(pieces.GetEqualPiece(key), 0);
+            tx::rec::Piece rec = pieces.Rec();
+            rec.SetRegimeTVA(c.regime);
+            rec.SetRegimeTVA2(uint8_t(c.vatNumber[0]));
+            rec.SetTiersAdresse1CodePa(c.country);
+            rec.SetCodeDevise(c.currency);
+            ASSERT_GE(pieces.GDataTable::Update(), 0);
+        }
+        if (c.regime == 1) {
+            GDataTable payments(tx::rec::Paiement::kTable);
+            payments.InitBuffer();
+            tx::rec::Paiement paid(payments.GetBuffer());
+            paid.SetCote(tx::documents::SidePaiement(key.type));
+            paid.SetCodeTiers(c.party);
+            paid.SetTypePiece(key.type);
+            paid.SetPrefixe("FC");
+            paid.SetNumero(key.numero);
+            paid.SetMontant(100);
+            paid.SetMontantDevise(100);
+            paid.SetNumPaiement(1);
+            ASSERT_GE(payments.Insert(), 0);
+        }
+        const fs::path pdf = m_folder / (std::string(c.party) + ".pdf");
+        ASSERT_TRUE(PrintDocument(key, kEndPdf, pdf.string().c_str()));
+        const std::string text = PdfText(pdf);
+        ASSERT_NE(text.find("Toile de lin"), std::string::npos) << text;
+        for (const char* printed : {"IBAN FR76 3000 6000 0112 3456 7890 189", "BIC AGRIFRPP",
+                                    "RCS Strasbourg 812 345 676"})
+            EXPECT_NE(text.find(printed), std::string::npos) << printed << "\n" << text;
+        for (const char* printed : c.printed)
+            EXPECT_NE(text.find(printed), std::string::npos) << printed << "\n" << text;
+        for (const char* absent : c.absent)
+            EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
     }
 }
 

@@ -27,7 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Store { Sqlite, Postgres };
+using tx::test::Store;
+using tx::test::StoreName;
 
 constexpr int kProcesses = 8;
 // Postings of each process on `store`. A server takes a round trip for every statement: fewer
@@ -187,10 +188,6 @@ TEST_P(Postings, ConcurrentPostingsAreAllKept) {
         for (double total : Totals(way))
             EXPECT_EQ(total, kProcesses * postings - failed) << "postings lost";
     }
-}
-
-std::string StoreName(const ::testing::TestParamInfo<Store>& info) {
-    return info.param == Store::Sqlite ? "Sqlite" : "Postgres";
 }
 
 // Named after the suites that run apart from the others, one for each storage.
