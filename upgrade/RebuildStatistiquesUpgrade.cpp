@@ -28,6 +28,7 @@
 #include <initializer_list>
 #include <string_view>
 
+using tx::documents::IsVenteFacturee;
 using tx::documents::kFacture;
 using tx::documents::kTicket;
 
@@ -36,10 +37,6 @@ namespace tx::upgrade {
 namespace {
 
 constexpr uint8_t kLigneArticle = 1;
-
-bool EstVente(int8_t kind) {
-    return kind == kFacture || kind == kTicket;
-}
 
 // Zeroes `width` bytes at each of `offsets` in every record of table `number` whose first key
 // starts with `prefixe` (every record when empty), rewritten.
@@ -163,7 +160,8 @@ bool PosteLignes(StatsMois& mois, const std::function<bool(bool)>& etape) {
     lignes.SetKeyRange(9, &type, 1, nullptr, 0);
     double tva[10], tpf[10];
     const bool ok = ForEachRecord(lignes, [&] {
-        if (!EstVente(int8_t(lignes.GetBuffer()[0])) || !LitPiece(pieces, lignes.GetBuffer()))
+        if (!IsVenteFacturee(int8_t(lignes.GetBuffer()[0])) ||
+            !LitPiece(pieces, lignes.GetBuffer()))
             return true;
         lignes.SetHeader(pieces.GetBuffer());
         lignes.ResetCalcul();
@@ -174,7 +172,7 @@ bool PosteLignes(StatsMois& mois, const std::function<bool(bool)>& etape) {
     });
     CLigneComp composants;
     return etape(ok) && etape(ForEachRecord(composants, [&] {
-               if (!EstVente(int8_t(composants.GetBuffer()[0])) ||
+               if (!IsVenteFacturee(int8_t(composants.GetBuffer()[0])) ||
                    !LitPiece(pieces, composants.GetBuffer()))
                    return true;
                composants.SetHeader(pieces.GetBuffer());

@@ -25,7 +25,6 @@ using tx::rec::Article;
 
 // The rights of opening a sale, a purchase and a stock document from a card.
 constexpr int kOpenSaleRight = 169, kOpenPurchaseRight = 170, kOpenInventoryRight = 171;
-enum : int8_t {};
 constexpr int kDayMonthYear = 229;
 constexpr UINT kHandheld = 26024;
 

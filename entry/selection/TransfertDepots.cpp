@@ -15,8 +15,6 @@ using tx::documents::kTransfert;
 
 namespace tx::entry {
 
-namespace {} // namespace
-
 TransfertDepots::TransfertDepots() {
     CPiece pieces;
     pieces.InitBuffer();
