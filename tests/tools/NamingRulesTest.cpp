@@ -90,6 +90,9 @@ TEST(NamingRulesTest, PlacesAgainstTheRules) {
         {"a/A.cpp", "if (m_shell.HasRight(173))\n    m_shell.PostCommand(20213);\n",
          "a/A.cpp:1: HasRight(173) names a right by its number: give the number a name\n"
          "a/A.cpp:2: PostCommand(20213) names a command by its number: give the number a name"},
+        {"a/A.cpp", "if (HasRight(171) || HasRight(kDroitTableauDeBord)) PostCommand(6267u);\n",
+         "a/A.cpp:1: HasRight(171) names a right by its number: give the number a name\n"
+         "a/A.cpp:1: PostCommand(6267u) names a command by its number: give the number a name"},
         {"a/A.cpp", "if (HasRight(kDroitTableauDeBord))\n    PostCommand(command);\n", ""},
         // A document kind compared with or set to a number, or a case label of a switch on one.
         {"a/A.cpp", "if (ligne.TypePiece() == 27)\n",

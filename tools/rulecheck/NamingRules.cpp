@@ -263,13 +263,14 @@ void CheckRightsAndCommands(const std::string& path, const std::vector<std::stri
                             std::vector<Violation>& found) {
     static const std::regex bare(R"(\b(HasRight|PostCommand)\s*\(\s*(\d+)[uUlL]*\s*\))");
     for (size_t i = 0; i < code.size(); ++i) {
-        std::smatch m;
-        if ((code[i].find("HasRight") != std::string::npos ||
-             code[i].find("PostCommand") != std::string::npos) &&
-            std::regex_search(code[i], m, bare))
+        if (code[i].find("HasRight") == std::string::npos &&
+            code[i].find("PostCommand") == std::string::npos)
+            continue;
+        for (auto m = std::sregex_iterator(code[i].begin(), code[i].end(), bare);
+             m != std::sregex_iterator(); ++m)
             found.push_back({path, int(i + 1),
-                             m[0].str() + " names a " +
-                                 (m[1].str() == "HasRight" ? "right" : "command") +
+                             (*m)[0].str() + " names a " +
+                                 ((*m)[1].str() == "HasRight" ? "right" : "command") +
                                  " by its number: give the number a name"});
     }
 }
