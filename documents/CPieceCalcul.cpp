@@ -8,6 +8,7 @@
 #include "documents/DocumentContext.h"
 #include "documents/DocumentEffects.h"
 #include "documents/TotauxPrivate.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/items/CArticle.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CFraisPort.h"
@@ -17,6 +18,7 @@
 #include <vector>
 
 using namespace tx::documents;
+using tx::engine::CopyRecord;
 using tx::rec::Ligne;
 using tx::rec::Paiement;
 using tx::rec::Piece;
@@ -25,7 +27,7 @@ bool CPiece::CopieLigne(CPiece& target, bool keyFromTarget) {
     CLigne& from = *m_lignes;
     CLigne& to = *target.m_lignes;
     // The whole line goes across: a working copy never loses a field of its lines.
-    std::memcpy(to.GetBuffer(), from.GetBuffer(), Ligne::kBufferLength);
+    CopyRecord<Ligne>(to, from);
     if (keyFromTarget)
         std::memcpy(to.GetBuffer() + 1, target.GetBuffer() + 1, 8);
     unsigned char saved[Ligne::kBufferLength];

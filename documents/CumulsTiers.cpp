@@ -7,6 +7,7 @@
 #include "documents/DocumentContext.h"
 #include "documents/TiersEnMemoire.h"
 #include "dossier/AppContext.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/parties/CHistAction.h"
@@ -17,6 +18,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+using tx::engine::CopyRecord;
 
 namespace tx::documents {
 
@@ -44,9 +47,9 @@ MontantsPiece LitMontants(const unsigned char* record, OutilsPostage& outils) {
     if (!p.CodeDevise().empty() && IsDeviseEtrangere(p.CodeDevise())) {
         const double net = p.NetAPayer(), taux = p.TauxDevise();
         CPiece& travail = outils.Travail();
-        std::memcpy(travail.GetBuffer(), record, Piece::kBufferLength);
+        CopyRecord<Piece>(travail, record);
         travail.CalcTotaux(true);
-        std::memcpy(copie.data(), travail.GetBuffer(), Piece::kBufferLength);
+        CopyRecord<Piece>(copie.data(), travail);
         double converti = net;
         DivideRound(net, converti, taux, AppContext::Get().precisions.montant);
         p.SetNetAPayer(converti);

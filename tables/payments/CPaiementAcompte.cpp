@@ -7,6 +7,7 @@
 #include "dictionary/rec/Piece.h"
 #include "dossier/EEventLog.h"
 #include "dossier/PieceKinds.h"
+#include "platform/engine/RecordViews.h"
 #include "resources/StringIds.h"
 #include "tables/company/CSociete.h"
 
@@ -17,6 +18,7 @@ using tx::documents::kBonLivraison;
 using tx::documents::kCommandeClient;
 using tx::documents::kFacture;
 
+using tx::engine::View;
 using tx::rec::Piece;
 
 namespace {
@@ -40,7 +42,7 @@ std::vector<sPieceKey> Suites(const sPieceKey& source, int8_t cible) {
     liens.SetCurKey(0);
     if (!liens.SetKeyRange(0, cle, sizeof cle, nullptr, 0))
         return suites;
-    const tx::rec::LiensPieces l(liens.GetBuffer());
+    const auto l = View<tx::rec::LiensPieces>(liens);
     for (int32_t pos = liens.GetFirst(); pos >= 0; pos = liens.GetNext()) {
         sPieceKey suite;
         suite.type = cible;
@@ -57,7 +59,7 @@ bool Corrige(GDataTable& pieces, double delta, FacturesAcompte& factures) {
     const int32_t pos = pieces.GetCurrent();
     if (pos < 0 || pieces.RePos(pos, true) != pos)
         return false;
-    Piece p(pieces.GetBuffer());
+    auto p = View<Piece>(pieces);
     p.SetAcomptesFactures(p.AcomptesFactures() + delta);
     factures.CalcNetAPayer(pieces.GetBuffer());
     const bool ok = pieces.Update(-1) >= 0;
@@ -100,7 +102,7 @@ bool CPaiement::SupprimeFactureAcompte(GDataTable& pieces, const sPieceKey& fact
     for (const sPieceKey& commande : commandes) {
         if (!lit(commande))
             continue;
-        const double avant = Piece(pieces.GetBuffer()).AcomptesFactures();
+        const double avant = View<Piece>(pieces).AcomptesFactures();
         if (!Corrige(pieces, -montant, *factures))
             return false;
         if (kindPaiement != kFacture)
@@ -111,12 +113,12 @@ bool CPaiement::SupprimeFactureAcompte(GDataTable& pieces, const sPieceKey& fact
         if (livraisons.empty())
             continue;
         if (pieces.GetEqual(0, &commande, sizeof commande) < 0 ||
-            !Corrige(pieces, avant - Piece(pieces.GetBuffer()).AcomptesFactures(), *factures))
+            !Corrige(pieces, avant - View<Piece>(pieces).AcomptesFactures(), *factures))
             return false;
         bool corrige = false, dernierLu = false;
         for (const sPieceKey& livraison : livraisons) {
             dernierLu = lit(livraison);
-            if (dernierLu && !corrige && Piece(pieces.GetBuffer()).AcomptesFactures() != 0) {
+            if (dernierLu && !corrige && View<Piece>(pieces).AcomptesFactures() != 0) {
                 if (!Corrige(pieces, -montant, *factures))
                     return false;
                 corrige = true;

@@ -7,6 +7,7 @@
 #include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
 #include "dossier/PieceKinds.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/CSociete.h"
 #include "tables/stats/QuantiteAPoster.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 namespace kinds = tx::documents;
+using tx::engine::View;
 
 namespace tx::stats {
 
@@ -121,7 +123,7 @@ double CStatArtEtatStock::Valeur(const tx::rec::Ligne& ligne, bool stocke) {
         kinds::IsVente(ligne.TypePiece()) && stocke ? ligne.CoutMoyen() : ligne.PrixRevient();
     // A foreign document's line keeps its own currency's costs; it posted the dossier's.
     if (m_pieces.GetEqual(0, ligne.Data(), 9) >= 0) {
-        const tx::rec::Piece piece(m_pieces.GetBuffer());
+        const auto piece = View<tx::rec::Piece>(m_pieces);
         CSociete societe;
         const bool etrangere =
             !TexteChampZ(piece.CodeDevise()).empty() && societe.ReadSociete() >= 0 &&
@@ -149,7 +151,7 @@ void CStatArtEtatStock::DeplaceLignes(const tx::rec::Article& article, std::stri
         m_lignes.SetCurKey(key);
         m_lignes.SetKeyRange(key, bas.data(), int(bas.size()), haut.data(), int(haut.size()));
         for (int32_t pos = m_lignes.GetFirst(); pos >= 0; pos = m_lignes.GetNext()) {
-            const Ligne l(m_lignes.GetBuffer());
+            const auto l = View<Ligne>(m_lignes);
             const int kind = l.TypePiece();
             if (l.TypeLigne() != 1 || !Rejouable(kind) ||
                 (kind == kinds::kTicket && l.TypeCaisse() == 3) ||
@@ -194,14 +196,14 @@ bool CStatArtEtatStock::IsLignePieceStock(const unsigned char* record) {
     std::memcpy(cle, record, sizeof cle);
     cle[0] = 9;
     return m_pieces.GetEqual(0, cle, int(sizeof cle)) >= 0 &&
-           tx::rec::Piece(m_pieces.GetBuffer()).EtatTransfert() != 0;
+           View<tx::rec::Piece>(m_pieces).EtatTransfert() != 0;
 }
 
 int CStatArtEtatStock::TypeKit(const unsigned char* composant) {
     // The component's key starts with its kit line's key (document, line number, order).
     if (m_lignes.GetEqual(0, composant, 21) < 0)
         return 0;
-    const std::string kit = KeyText(tx::rec::Ligne(m_lignes.GetBuffer()).CodeArticle(), 17);
+    const std::string kit = KeyText(View<tx::rec::Ligne>(m_lignes).CodeArticle(), 17);
     if (m_articles.GetEqual(0, kit.data(), 17) < 0)
         return 0;
     return m_articles.Rec().TypeArticle();
@@ -217,7 +219,7 @@ void CStatArtEtatStock::DeplaceComposants(const tx::rec::Article& article, std::
     m_composants.SetKeyRange(1, bas.data(), int(bas.size()), haut.data(), int(haut.size()));
     const Precisions& prec = AppContext::Get().precisions;
     for (int32_t pos = m_composants.GetFirst(); pos >= 0; pos = m_composants.GetNext()) {
-        const LigneComp c(m_composants.GetBuffer());
+        const auto c = View<LigneComp>(m_composants);
         const int kind = c.TypePiece();
         if (TexteChampZ(c.CodeDepot()) != depot || !Rejouable(kind) || !IsLignePieceStock(c.Data()))
             continue;

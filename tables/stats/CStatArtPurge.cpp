@@ -6,6 +6,7 @@
 #include "dictionary/rec/Ligne.h"
 #include "dossier/AppContext.h"
 #include "dossier/PieceKinds.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/base/TextesCles.h"
 #include "tables/items/ArticleSociete.h"
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 namespace kinds = tx::documents;
+using tx::engine::View;
 
 namespace tx::stats {
 
@@ -40,7 +42,7 @@ void MajDernierInventaire(tx::rec::Article a, const tx::rec::Ligne& ligne) {
     GDataTable lignes(tx::rec::Ligne::kTable);
     if (lignes.GetEqual(5, key.data(), int(key.size())) < 0)
         return;
-    const tx::rec::Ligne trouvee(lignes.GetBuffer());
+    const auto trouvee = View<tx::rec::Ligne>(lignes);
     a.SetDateInventaire(trouvee.DateLigne());
     a.SetPrefixeInventaire(trouvee.Prefixe());
     a.SetNumeroInventaire(trouvee.Numero());

@@ -5,10 +5,12 @@
 #include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
 #include "dossier/PieceKinds.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/base/TextesCles.h"
 #include "tables/stats/CStatAnnee.h"
 
 namespace kinds = tx::documents;
+using tx::engine::View;
 
 namespace tx::stats {
 
@@ -59,7 +61,7 @@ int32_t CKRstatColl::AddLigne(int colonne, const tx::rec::Article& article, tx::
         Rec().SetCodeFournisseur(TexteChampZ(cle));
     }
     const bool piece = m_pieces.GetEqual(0, ligne.Data(), 9) >= 0;
-    const tx::rec::Piece doc(m_pieces.GetBuffer());
+    const auto doc = View<tx::rec::Piece>(m_pieces);
     const double tauxTVA = piece ? Taux(doc, ligne.CodeTVA(), false) : 0;
     const double tauxTPF = piece ? Taux(doc, ligne.CodeTPF(), true) : 0;
     if (achat) {

@@ -1,11 +1,13 @@
 // Stock posting of document lines on the item side.
 #include "tables/stats/SArticleStock.h"
 
+#include "core/Expect.h"
 #include "core/Rounding.h"
 #include "dictionary/rec/ArtDepot.h"
 #include "dictionary/rec/ArtMaster.h"
 #include "dossier/AppContext.h"
 #include "dossier/PieceKinds.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/base/TextesCles.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/stats/CompteursArticle.h"
@@ -14,6 +16,7 @@
 #include <cstring>
 
 namespace kinds = tx::documents;
+using tx::engine::View;
 
 namespace tx::stats {
 
@@ -48,7 +51,7 @@ bool CArtDepot::GetOrCreate(std::string_view article, std::string_view depot) {
     bool ok = GetEqual(0, key.data(), int(key.size())) >= 0;
     if (!ok) {
         InitBuffer();
-        tx::rec::ArtDepot r(GetBuffer());
+        auto r = View<tx::rec::ArtDepot>(*this);
         r.SetCodeArticleAD(article);
         r.SetCodeDepotAD(depot);
         ok = Insert() >= 0;
@@ -104,6 +107,8 @@ bool SArticleStock::EcritDifferees() {
 }
 
 bool SArticleStock::MajStatsLigne(tx::rec::Ligne ligne, bool add) {
+    TX_EXPECT(ligne.TypePiece() >= kinds::kInventaire && ligne.TypePiece() <= kinds::kTransfert,
+              "only a document's line moves stock");
     if (!LitArticle(ligne.CodeArticle()) ||
         !artDepots.GetOrCreate(ligne.CodeArticle(), ligne.CodeDepot()))
         return false;
@@ -269,7 +274,7 @@ bool SArticleStock::DerniereAutreLigne(int kind, const tx::rec::Ligne& retiree) 
     m_lignes.SetKeyRange(7, low.data(), int(low.size()), low.data(), int(low.size()));
     bool found = false;
     for (int32_t pos = m_lignes.GetLast(); !found && pos >= 0; pos = m_lignes.GetPrevious()) {
-        const tx::rec::Ligne autre(m_lignes.GetBuffer());
+        const auto autre = View<tx::rec::Ligne>(m_lignes);
         found = !(autre.Prefixe() == retiree.Prefixe() && autre.Numero() == retiree.Numero());
     }
     m_lignes.SetKeyRange(7, nullptr, 0, nullptr, 0);
@@ -296,7 +301,7 @@ void SArticleStock::MajDernierAchat(const tx::rec::Ligne& ligne, double quantite
         return;
     }
     if (DerniereAutreLigne(kind, ligne)) {
-        const tx::rec::Ligne autre(m_lignes.GetBuffer());
+        const auto autre = View<tx::rec::Ligne>(m_lignes);
         ecrit(&autre, autre.Quantite());
     } else {
         ecrit(nullptr, 0);
@@ -352,7 +357,7 @@ void SArticleStock::MajDerniereVente(const tx::rec::Ligne& ligne, bool add) {
         return;
     }
     ecrit(DerniereAutreLigne(ligne.TypePiece(), ligne)
-              ? ReferenceLigne(tx::rec::Ligne(m_lignes.GetBuffer()))
+              ? ReferenceLigne(View<tx::rec::Ligne>(m_lignes))
               : Reference{EDate(), std::string(), 0});
 }
 
@@ -360,7 +365,7 @@ void SArticleStock::MajDerniereVente(const tx::rec::Ligne& ligne, bool add) {
 void SArticleStock::MajDernierInventaire(const tx::rec::Ligne& ligne) {
     tx::rec::Article a = articles.Rec();
     const Reference r = DerniereAutreLigne(9, ligne)
-                            ? ReferenceLigne(tx::rec::Ligne(m_lignes.GetBuffer()))
+                            ? ReferenceLigne(View<tx::rec::Ligne>(m_lignes))
                             : Reference{EDate(), std::string(), 0};
     a.SetDateInventaire(r.date);
     a.SetPrefixeInventaire(r.prefixe);

@@ -8,6 +8,7 @@
 #include "dictionary/rec/StatEch.h"
 #include "dossier/AppContext.h"
 #include "dossier/PieceKinds.h"
+#include "platform/engine/RecordViews.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
 #include "tables/base/Transaction.h"
@@ -16,6 +17,7 @@
 #include "tables/stats/CStatCli.h"
 
 using tx::documents::kFacture;
+using tx::engine::View;
 
 namespace tx::stats {
 
@@ -58,9 +60,9 @@ bool AddToStatEchDay(CStatEch& days, const EDate& date, double amount, bool turn
     const int32_t pos = days.GetEqual(0, key, 4);
     if (pos < 0) {
         days.InitBuffer();
-        tx::rec::StatEch(days.GetBuffer()).SetDateEcheance(date);
+        View<tx::rec::StatEch>(days).SetDateEcheance(date);
     }
-    tx::rec::StatEch day(days.GetBuffer());
+    auto day = View<tx::rec::StatEch>(days);
     if (turnover)
         day.SetNetHT(day.NetHT() + amount);
     else
@@ -98,7 +100,7 @@ bool FillStatEch(CStatEch& days, CGEcheance& dues, GDataTable& invoices, IProgre
         progress->SetTexts(ResourceText(ids::kPreparationDonnees).c_str(),
                            ResourceText(ids::kSerieChiffreAffaires).c_str());
     for (int32_t pos = invoices.GetFirst(); pos >= 0; pos = invoices.GetNext()) {
-        const tx::rec::Piece invoice(invoices.GetBuffer());
+        const auto invoice = View<tx::rec::Piece>(invoices);
         const double amount =
             conversion.ToDossier(TexteChamp(TexteChampZ(invoice.CodeDevise())), invoice.TotalHT());
         if (!AddToStatEchDay(days, EDate(invoice.DatePiece()), amount, true) ||
