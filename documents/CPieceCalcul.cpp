@@ -177,7 +177,7 @@ bool CPiece::LitPaiementAcompte(GDataTable& paiements) const {
 }
 
 void CPiece::CalcTotauxAcompte(bool convertir) {
-    GDataTable paiements(int(Paiement::kTable));
+    GDataTable paiements{int(Paiement::kTable)};
     paiements.SetReadLinks(false);
     if (LitPaiementAcompte(paiements)) {
         const Paiement p(paiements.GetBuffer());
@@ -189,7 +189,7 @@ void CPiece::CalcTotauxAcompte(bool convertir) {
 }
 
 bool CPiece::CalcReglementAcompte(bool convertir) {
-    GDataTable paiements(int(Paiement::kTable));
+    GDataTable paiements{int(Paiement::kTable)};
     paiements.SetReadLinks(false);
     if (!LitPaiementAcompte(paiements))
         return false;

@@ -92,6 +92,14 @@ unsigned char* TiersEnMemoire::Tiers(bool client, std::string_view code, bool& l
     return fiche.record.data();
 }
 
+void TiersEnMemoire::Garde(bool client, std::string_view code, int32_t pos,
+                           const EDataTable& table) {
+    const auto key = tx::parties::CodeKey(code);
+    const unsigned char* buffer = table.GetBuffer();
+    (client ? m_clients : m_fournisseurs)[std::string(key.data(), key.size())] = {
+        pos, {buffer, buffer + table.GetSizeBuffer()}};
+}
+
 bool TiersEnMemoire::EcritTable(EDataTable& table, std::map<std::string, Fiche>& fiches) {
     bool ok = true;
     for (const auto& [code, fiche] : fiches) {

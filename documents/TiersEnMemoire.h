@@ -71,6 +71,12 @@ public:
     // The record of the customer (`client`) or supplier whose code is `code`, as the pass holds
     // it, read on its first use; null when there is none or (`lu` false) it could not be read.
     unsigned char* Tiers(bool client, std::string_view code, bool& lu);
+    // Takes `record` (its table's buffer, stored at `pos`) as the record of the customer
+    // (`client`) or supplier whose code is `code`, as its first use would read it: a walk that
+    // has just read the party gives it without a second read.
+    void Garde(bool client, std::string_view code, int32_t pos, const EDataTable& table);
+    // How many parties the pass holds.
+    size_t Gardes() const { return m_clients.size() + m_fournisseurs.size(); }
     // Every party the pass holds written back, each once, under its lock; the pass then holds
     // none. False when a write failed.
     bool Ecrit();

@@ -353,6 +353,7 @@ void DossierApp::RunUpgradeLevels() {
         UpgradeStep::RebuildStatistiques,
         UpgradeStep::AddNouveauxTauxTVA,
     };
+    static_assert(kLevelSteps[kNiveauMajArticles] == UpgradeStep::RecalcArticles);
     static_assert(kLevelSteps[kNiveauMajStatistiques] == UpgradeStep::RebuildStatistiques);
     for (;;) {
         DossierRecordView record(m_societe->GetBuffer());

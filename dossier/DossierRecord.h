@@ -38,6 +38,8 @@ constexpr uint32_t kNumTextePiedOffset = 2893;
 constexpr uint32_t kNiveauMajOffset = 3384;
 // The upgrade level of the program's data.
 constexpr uint16_t kNiveauMajProgramme = 8;
+// The level whose step rewrites every item through its update rules.
+constexpr uint16_t kNiveauMajArticles = 3;
 // The level whose step rebuilds the statistics from the documents.
 constexpr uint16_t kNiveauMajStatistiques = 6;
 

@@ -1,9 +1,13 @@
 // Customers' periodic invoices take the document-recovery setting of their family's template
 // with the same frequency and model document; the five VAT codes of items and item families
-// become their first one. Customers' previous-year sales are computed again on request.
+// become their first one. When the opening's rewrite of every item is still to come, the items
+// take their first VAT code there, in the one write it gives each item, rather than in a pass of
+// their own: a marker says so until that rewrite is through. Customers' previous-year sales are
+// computed again on request.
 #include "upgrade/UpgradeSteps.h"
 
 #include "core/ResourceText.h"
+#include "platform/engine/WalkResume.h"
 #include "resources/StringIds.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
@@ -54,6 +58,9 @@ bool RecupPieceDesModeles(PhaseProgress& progress) {
     });
 }
 
+// The marker of the items whose first VAT code is left to the next rewrite of every item.
+constexpr char kCodesTVAArticles[] = "upgrade items first VAT code";
+
 template <class View> void PremierCodeTVA(View v) {
     for (int i = 1; i < kCodesTVA; ++i)
         v.SetCodeTVA(i, v.CodeTVA(0));
@@ -61,7 +68,20 @@ template <class View> void PremierCodeTVA(View v) {
 
 } // namespace
 
-bool UpgradeFactPeriodeEtTarifs(IProgressDlg* dialog) {
+bool CodesTVAArticlesEnAttente(EDataTable& table, bool& enAttente) {
+    std::string value;
+    return tx::engine::ReadMarker(table, kCodesTVAArticles, value, enAttente);
+}
+
+bool FinCodesTVAArticles(EDataTable& table) {
+    return tx::engine::RemoveMarker(table, kCodesTVAArticles);
+}
+
+void PremierCodeTVAArticle(tx::rec::Article article) {
+    PremierCodeTVA(article);
+}
+
+bool UpgradeFactPeriodeEtTarifs(IProgressDlg* dialog, bool articlesRecrits) {
     Reprise reprise(tx::dossier::UpgradeStep::UpgradeFactPeriodeEtTarifs);
     PhaseProgress progress(dialog, 3, tx::core::ResourceText(tx::res::ids::kVerificationEnCours),
                            &reprise);
@@ -71,10 +91,11 @@ bool UpgradeFactPeriodeEtTarifs(IProgressDlg* dialog) {
     const auto textsArticle = [&] {
         return Lignes(articles.Rec().Code(), articles.Rec().Designation());
     };
-    if (!ForEachRecord(articles, progress, 2, textsArticle, [&] {
-            PremierCodeTVA(articles.Rec());
-            return Written(articles.Update(-1));
-        }))
+    if (articlesRecrits ? !tx::engine::WriteMarker(articles, kCodesTVAArticles, "1")
+                        : !ForEachRecord(articles, progress, 2, textsArticle, [&] {
+                              PremierCodeTVA(articles.Rec());
+                              return Written(articles.Update(-1));
+                          }))
         return false;
     CFamille familles;
     const auto textsFamille = [&] {

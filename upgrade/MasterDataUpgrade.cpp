@@ -70,15 +70,26 @@ std::pair<Chaine, Chaine> TextesArticle(const CArticle& articles) {
 
 bool RecalcArticles(IProgressDlg* dialog) {
     CArticle articles;
+    // The items' first VAT code, when the upgrade left it to this rewrite, goes in with it.
+    bool premierCodeTVA = false;
+    if (!CodesTVAArticlesEnAttente(articles, premierCodeTVA))
+        return false;
     Reprise reprise(tx::dossier::UpgradeStep::RecalcArticles);
     PhaseProgress progress(dialog, 0, CaptionTraitement(), &reprise);
     const auto texts = [&] { return TextesArticle(articles); };
     return ForEachRecord(articles, progress, 0, texts,
                          [&] {
                              const int32_t pos = articles.GetCurrent();
-                             return articles.Lock(pos) && Written(articles.Update(pos));
+                             if (!articles.Lock(pos))
+                                 return false;
+                             // What the item works out of its codes as a read of it would.
+                             if (premierCodeTVA) {
+                                 PremierCodeTVAArticle(articles.Rec());
+                                 articles.CalcExtensions();
+                             }
+                             return Written(articles.Update(pos));
                          }) &&
-           reprise.End(articles);
+           (!premierCodeTVA || FinCodesTVAArticles(articles)) && reprise.End(articles);
 }
 
 std::pair<Chaine, Chaine> TextesClient(const CClient& clients) {

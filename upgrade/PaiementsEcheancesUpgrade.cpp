@@ -240,12 +240,14 @@ void ConvertirPieces(ConversionPaiements& conversion) {
 }
 
 bool ConvertirPaiementsEcheances(const Chaine& dataFolder, IProgressDlg* progress) {
-    ConversionPaiements conversion{AppTables::Get().DeviseDossier(),
-                                   AppTables::Get().DepotDefaut(),
-                                   AppContext::Get().precisions.montant,
-                                   PhaseProgress(progress, kPhasesPaiements),
-                                   {},
-                                   dataFolder};
+    ConversionPaiements conversion{
+        AppTables::Get().DeviseDossier(),
+        AppTables::Get().DepotDefaut(),
+        AppContext::Get().precisions.montant,
+        PhaseProgress(progress, kPhasesPaiements,
+                      tx::core::ResourceText(tx::res::ids::kVerificationEnCours)),
+        {},
+        dataFolder};
     // No line goes to the due dates' log: it is only emptied.
     DossierLogFile echeancesLog;
     if (!dataFolder.IsEmpty()) {

@@ -9,7 +9,6 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "documents/TiersEnMemoire.h"
-#include "tables/base/TextesCles.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArticle.h"
@@ -32,8 +31,11 @@ constexpr uint8_t kLigneRecalcArticle = 1;
 // The other line kind the pass repairs (a line that belongs to its document only).
 constexpr uint8_t kLigneRecalcRattachee = 4;
 constexpr size_t kClePieceRecalc = 9;
-// What a document copies of its party's record, from its party block on.
+// What a document copies of its party's record, from its party block on (shorter than either
+// party's record).
 constexpr size_t kBlocTiersRecalc = 711;
+static_assert(kBlocTiersRecalc <= tx::rec::Client::kBufferLength &&
+              kBlocTiersRecalc <= tx::rec::Fourn::kBufferLength);
 constexpr uint32_t kBlocTiersPiece = 13;
 constexpr double kQuantiteMaxRecalc = 10'000'000'000.0;
 constexpr uint8_t kCodeTaxeMaxRecalc = 9;
@@ -164,14 +166,14 @@ bool RecalculRun::RecreeEntete(EDataTable& lignes, CPiece& pieces) {
     }
     doc.SetDatePiece(date);
     const int kind = int8_t(l.TypePiece());
-    GDataTable tiers(IsCoteFournisseur(kind) ? int(tx::rec::Fourn::kTable)
-                                             : int(tx::rec::Client::kTable));
-    tiers.SetReadLinks(false);
-    const std::string code = KeyText(l.CodeTiers(), 11);
-    // The party's block as it stands; without the party, its code alone.
-    if (tiers.GetEqual(0, code.data(), int(code.size())) >= 0)
-        std::memcpy(pieces.GetBuffer() + kBlocTiersPiece, tiers.GetBuffer(),
-                    std::min<size_t>(kBlocTiersRecalc, size_t(tiers.GetSizeBuffer())));
+    // The party's block as it stands (as the pass holds it, its figures cleared); without the
+    // party, its code alone.
+    bool lu = false;
+    const unsigned char* tenu = m_tiers.Tiers(IsCoteClient(kind), l.CodeTiers(), lu);
+    if (!lu)
+        return false;
+    if (tenu != nullptr)
+        std::memcpy(pieces.GetBuffer() + kBlocTiersPiece, tenu, kBlocTiersRecalc);
     else
         doc.SetCodeTiers(l.CodeTiers());
     return Written(pieces.GDataTable::Insert());
@@ -240,11 +242,10 @@ bool RecalculRun::PostePieces() {
     tx::stats::SArticleStock stock;
     CPiece pieces;
     pieces.SetStockPasse(&stock);
-    // Each customer and supplier takes its documents' figures in memory and is written once.
-    // The customers' statistics are made again from the posted documents after the run (by its
-    // last step or by its caller): the pass leaves them alone.
-    tx::documents::TiersEnMemoire tiers;
-    tiers.Outils().SetPosteStatsClients(false);
+    // Each customer and supplier takes its documents' figures in memory (m_tiers). The
+    // customers' statistics are made again from the posted documents after the run (by its last
+    // step or by its caller): the pass leaves them alone.
+    m_tiers.Outils().SetPosteStatsClients(false);
     for (const PieceRecalc& p : ordre) {
         if (pieces.RePos(p.pos) < 0)
             return false;
@@ -256,7 +257,7 @@ bool RecalculRun::PostePieces() {
         if (!Avance())
             return false;
     }
-    return tiers.Ecrit();
+    return true;
 }
 
 } // namespace tx::upgrade

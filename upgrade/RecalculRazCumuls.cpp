@@ -3,6 +3,7 @@
 // way (see RecalculDonnees.h).
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/Ligne.h"
+#include "documents/TiersEnMemoire.h"
 #include "tables/base/TextesCles.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CArtMaster.h"
@@ -98,29 +99,33 @@ bool RecalculRun::RazMasters() {
     });
 }
 
+bool RecalculRun::GardeEfface(bool client, std::string_view code, EDataTable& table) {
+    if (m_tiers.Gardes() < kTiersEnMemoire) {
+        m_tiers.Garde(client, code, table.GetCurrent(), table);
+        return true;
+    }
+    return Written(table.EDataTable::Update(table.GetCurrent()));
+}
+
 bool RecalculRun::RazClients() {
     CClient clients;
-    clients.LireContacts = 0;
-    clients.MajAdressesDefaut = 0;
-    clients.SetReadLinks(false);
+    tx::documents::PourCumuls(clients);
     WalkWholeTable(clients, 0);
     Barre(clients.GetNbDatas(true));
     return ForEachRecord(clients, [&] {
         clients.RazCumuls();
-        return Written(clients.EDataTable::Update(clients.GetCurrent())) && Avance();
+        return GardeEfface(true, clients.Rec().sCliCode(), clients) && Avance();
     });
 }
 
 bool RecalculRun::RazFournisseurs() {
     CFourn fournisseurs;
-    fournisseurs.LireContacts = 0;
-    fournisseurs.MajAdresses = 0;
-    fournisseurs.SetReadLinks(false);
+    tx::documents::PourCumuls(fournisseurs);
     WalkWholeTable(fournisseurs, 0);
     Barre(fournisseurs.GetNbDatas(true));
     return ForEachRecord(fournisseurs, [&] {
         fournisseurs.RazCumuls();
-        return Written(fournisseurs.EDataTable::Update(fournisseurs.GetCurrent())) && Avance();
+        return GardeEfface(false, fournisseurs.Rec().sFrnCode(), fournisseurs) && Avance();
     });
 }
 

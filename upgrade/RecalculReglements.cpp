@@ -2,15 +2,15 @@
 // balances built again from their payments and due dates, due dates of a vanished document
 // removed, links whose payment is gone removed with the settlement they gave their due date
 // (see RecalculDonnees.h).
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/EchLink.h"
+#include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
 #include "dossier/PieceKinds.h"
 #include "tables/base/TextesCles.h"
-#include "tables/parties/CClient.h"
-#include "tables/parties/CFourn.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/LignesReglements.h"
@@ -30,19 +30,12 @@ namespace {
 constexpr int kClePaiementLien = 3;
 constexpr int kLongueurPaiementLien = 24;
 
-// Adds `du` and `regle` to the current-operations figures of the party of `table` whose code is
-// `code` (the table's key 0), written back.
-template <class Tiers>
-bool AjouteSolde(Tiers& table, const std::string& code, double du, double regle) {
-    const int32_t pos = table.GetEqual(0, code.data(), int(code.size()));
-    if (pos < 0)
-        return true;
-    if (table.RePos(pos, true) != pos)
-        return false;
-    auto r = table.Rec();
+// Adds `du` and `regle` to the current-operations figures of the party whose record `fiche`
+// (a customer or supplier) the pass holds.
+template <class View> void AjouteSolde(unsigned char* fiche, double du, double regle) {
+    View r(fiche);
     r.SetTotalFacture(r.TotalFacture() + du);
     r.SetTotalRegle(r.TotalRegle() + regle);
-    return Written(table.EDataTable::Update(pos));
 }
 
 } // namespace
@@ -116,21 +109,21 @@ bool RecalculRun::PosteEcheances() {
 }
 
 bool RecalculRun::EcritSoldes() {
-    CClient clients;
-    clients.LireContacts = 0;
-    clients.MajAdressesDefaut = 0;
-    clients.SetReadLinks(false);
-    for (const auto& [code, solde] : m_clients)
-        if (!AjouteSolde(clients, code, solde.du.ToDouble(), solde.regle.ToDouble()))
-            return false;
-    CFourn fournisseurs;
-    fournisseurs.LireContacts = 0;
-    fournisseurs.MajAdresses = 0;
-    fournisseurs.SetReadLinks(false);
-    for (const auto& [code, solde] : m_fournisseurs)
-        if (!AjouteSolde(fournisseurs, code, solde.du.ToDouble(), solde.regle.ToDouble()))
-            return false;
-    return true;
+    // The balances go into the parties the pass holds, which are then written, each once.
+    for (const bool client : {true, false})
+        for (const auto& [code, solde] : client ? m_clients : m_fournisseurs) {
+            bool lu = false;
+            unsigned char* fiche = m_tiers.Tiers(client, code, lu);
+            if (!lu)
+                return false;
+            if (fiche == nullptr)
+                continue;
+            if (client)
+                AjouteSolde<tx::rec::Client>(fiche, solde.du.ToDouble(), solde.regle.ToDouble());
+            else
+                AjouteSolde<tx::rec::Fourn>(fiche, solde.du.ToDouble(), solde.regle.ToDouble());
+        }
+    return m_tiers.Ecrit();
 }
 
 bool RecalculRun::VerifieLiens() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Chaine.h"
+#include "documents/TiersEnMemoire.h"
 #include "dossier/AppContext.h"
 #include "tables/base/ArrondiMontant.h"
 #include "upgrade/RecalculDonnees.h"
@@ -10,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CArtFourn;
@@ -66,6 +68,9 @@ private:
     bool RepareArticle(CArticle& articles, CArtFourn& liens, CComposant& composants,
                        CFamille& familles);
     bool RazMasters();
+    // The customer (`client`) or supplier `code` on which `table` stands, its figures just
+    // cleared: held by the pass, else (past kTiersEnMemoire) written at once.
+    bool GardeEfface(bool client, std::string_view code, EDataTable& table);
     bool RazClients();
     bool RazFournisseurs();
     void CompteLignes();
@@ -102,6 +107,12 @@ private:
         ECurrency du, regle;
     };
     std::map<std::string, Solde> m_clients, m_fournisseurs;
+    // The customers and suppliers from their figures' clearing to their balances: each read
+    // once, cleared, posted by the documents, given its balance and written once at the end
+    // (EcritSoldes). Past kTiersEnMemoire of them, the others are written cleared and read again
+    // by their first posting.
+    static constexpr size_t kTiersEnMemoire = 100'000;
+    tx::documents::TiersEnMemoire m_tiers;
 };
 
 } // namespace tx::upgrade

@@ -14,6 +14,7 @@
 
 namespace tx::upgrade {
 
+using tx::dossier::DossierRecordView;
 using tx::dossier::UpgradeStep;
 
 namespace {
@@ -54,20 +55,29 @@ tx::dossier::UpgradeSteps::Step AvecProgress(const UpgradeContext& context,
     };
 }
 
+// A step under its progress window that is told whether `condition` holds of the record of
+// the dossier being opened (false while none is open).
+tx::dossier::UpgradeSteps::Step SelonDossier(const UpgradeContext& context,
+                                             bool (*step)(IProgressDlg*, bool),
+                                             bool (*condition)(DossierRecordView)) {
+    return [context, step, condition] {
+        EDataTable* record = context.dossierRecord ? context.dossierRecord() : nullptr;
+        const bool holds = record != nullptr && condition(DossierRecordView(record->GetBuffer()));
+        SocieteOuverte societe(record);
+        std::unique_ptr<IProgressDlg> progress = Progress(context);
+        return step(progress.get(), holds);
+    };
+}
+
 } // namespace
 
 void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext context) {
     // The payments' upgrade still to run asks for the data recalculation, which makes the item
     // statistics again from the documents once it is committed.
-    steps.Register(UpgradeStep::UpgradeStatArticles, [context] {
-        EDataTable* record = context.dossierRecord ? context.dossierRecord() : nullptr;
-        const bool refaitesEnsuite =
-            record != nullptr && tx::dossier::DossierRecordView(record->GetBuffer())
-                                         .Get(tx::dossier::RecordFlag::MajReglementsEcheances) == 0;
-        SocieteOuverte societe(record);
-        std::unique_ptr<IProgressDlg> progress = Progress(context);
-        return UpgradeStatArticles(progress.get(), refaitesEnsuite);
-    });
+    steps.Register(UpgradeStep::UpgradeStatArticles,
+                   SelonDossier(context, UpgradeStatArticles, [](DossierRecordView record) {
+                       return record.Get(tx::dossier::RecordFlag::MajReglementsEcheances) == 0;
+                   }));
     steps.Register(UpgradeStep::RebuildLignesComposants,
                    AvecProgress(context, RebuildLignesComposants));
     steps.Register(UpgradeStep::RebuildLiensEcheances,
@@ -84,15 +94,15 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
     // Before the level that rebuilds the statistics, the opening rebuilds them after the
     // recalculation (one-time steps run before the levels, and a crash before that level's
     // commit leaves it to run again): the recalculation's own rebuild would be thrown away.
-    steps.Register(UpgradeStep::RecalculerDonnees, [context] {
-        EDataTable* record = context.dossierRecord ? context.dossierRecord() : nullptr;
-        const bool rebuiltLater =
-            record != nullptr && tx::dossier::DossierRecordView(record->GetBuffer()).NiveauMaj() <=
-                                     tx::dossier::kNiveauMajStatistiques;
-        SocieteOuverte societe(record);
-        std::unique_ptr<IProgressDlg> progress = Progress(context);
-        return RecalculerDonnees(progress.get(), !rebuiltLater);
-    });
+    steps.Register(UpgradeStep::RecalculerDonnees,
+                   SelonDossier(
+                       context,
+                       [](IProgressDlg* progress, bool rebuiltLater) {
+                           return RecalculerDonnees(progress, !rebuiltLater);
+                       },
+                       [](DossierRecordView record) {
+                           return record.NiveauMaj() <= tx::dossier::kNiveauMajStatistiques;
+                       }));
     steps.Register(UpgradeStep::UpgradeReglementsEcheances, [&steps, context] {
         SocieteOuverte societe(context.dossierRecord ? context.dossierRecord() : nullptr);
         std::unique_ptr<IProgressDlg> progress = Progress(context);
@@ -101,8 +111,11 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
     });
     steps.Register(UpgradeStep::UpgradeDatesLivraison,
                    AvecProgress(context, UpgradeDatesLivraison));
+    // Items still to be rewritten at their level take their VAT codes in that one write.
     steps.Register(UpgradeStep::UpgradeFactPeriodeEtTarifs,
-                   AvecProgress(context, UpgradeFactPeriodeEtTarifs));
+                   SelonDossier(context, UpgradeFactPeriodeEtTarifs, [](DossierRecordView record) {
+                       return record.NiveauMaj() <= tx::dossier::kNiveauMajArticles;
+                   }));
     steps.Register(UpgradeStep::MajCAClients, AvecProgress(context, MajCAClients));
     steps.Register(UpgradeStep::UpgradeAlertesAgenda, [context] {
         int32_t delai = kDelaiAlerteDefaut;

@@ -15,6 +15,10 @@
 class EDataTable;
 class IProgressDlg;
 
+namespace tx::rec {
+class Article;
+}
+
 namespace tx::upgrade {
 
 // What the steps take from the application: its dossier record, as the opening holds it (null
@@ -67,7 +71,8 @@ bool UpgradeInventairesDepots(IProgressDlg* progress = nullptr);
 bool UpgradeFamillesTiers(IProgressDlg* progress = nullptr);
 // Contacts of the old supplier kind 3 become kind 2.
 bool CorrigerTypeContacts(IProgressDlg* progress = nullptr);
-// Every item rewritten through its own update rules.
+// Every item rewritten through its own update rules (with its first VAT code in all five when
+// the upgrade left that to this rewrite).
 bool RecalcArticles(IProgressDlg* progress = nullptr);
 // Customers with a periodic invoice get their periodic-invoicing flag.
 bool UpgradeClientsFactPeriode(IProgressDlg* progress = nullptr);
@@ -82,8 +87,18 @@ bool UpgradeDatesLivraison(IProgressDlg* progress = nullptr);
 // the amount in currency; the document's rounding difference is cleared when that explains it.
 bool CorrigerEcheancesV9(IProgressDlg* progress = nullptr);
 // Periodic invoices take their family template's document recovery; items and item families
-// keep only their first VAT code, in all five.
-bool UpgradeFactPeriodeEtTarifs(IProgressDlg* progress = nullptr);
+// keep only their first VAT code, in all five. With `articlesRecrits` (the opening's rewrite of
+// every item, RecalcArticles, is still to run), the items are left to that rewrite, which gives
+// them their first VAT code in the same write: a marker of the dossier's database says so until
+// it is through.
+bool UpgradeFactPeriodeEtTarifs(IProgressDlg* progress = nullptr, bool articlesRecrits = false);
+// Whether the items' first VAT code was left to the next rewrite of every item; false when the
+// marker could not be read.
+bool CodesTVAArticlesEnAttente(EDataTable& table, bool& enAttente);
+// The marker removed, in the transaction of the rewrite that gave the items their VAT code.
+bool FinCodesTVAArticles(EDataTable& table);
+// The item's five VAT codes become its first one.
+void PremierCodeTVAArticle(tx::rec::Article article);
 // The data recalculation (RecalculDonnees.h) as a step of the opening: true when it completed.
 // Without `statistiques`, the statistics are left for the opening's own rebuild. Run outside any
 // transaction, it commits every Reprise::BatchSize() records, the first batch with the dossier's

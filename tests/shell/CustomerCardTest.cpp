@@ -374,7 +374,7 @@ TEST_F(CustomerCardTest, AForeignCustomersDeliveryAddressIsItsWholeBillingAddres
             EXPECT_EQ(countries->currentData().toInt(), germany);
         }
         EXPECT_EQ(Save(*card), "");
-        GDataTable customers(int(Client::kTable));
+        GDataTable customers{int(Client::kTable)};
         const Client stored = Stored(customers, code);
         EXPECT_EQ(std::string(stored.AdresseLiv()), "Hauptstra\337e 12");
         EXPECT_EQ(std::string(stored.CodePostalLiv()), "10115");
@@ -409,7 +409,7 @@ TEST_F(CustomerCardTest, ANewCustomerFromACardShowingItsDeliveryAddressStartsOnI
     TypeHeader(*card, kCustomerName, "Verrerie Neuve");
     Type(*card, CClientView::kAddresses, kAddressText, "1 rue Neuve");
     EXPECT_EQ(Save(*card), "");
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     const Client stored = Stored(customers, "C0301");
     EXPECT_EQ(std::string(stored.AdresseFact()), "1 rue Neuve");
     EXPECT_EQ(stored.PaysFact(), tx::parties::CompanyCountry());
@@ -434,7 +434,7 @@ TEST_F(CustomerCardTest, TheVatRegimeAndTheDiscountBasisAreChosenApart) {
     EXPECT_TRUE(checked(*card, kIncludingTax));
     EXPECT_FALSE(checked(*card, kInternational));
     EXPECT_EQ(Save(*card), "");
-    GDataTable customers(int(Client::kTable));
+    GDataTable customers{int(Client::kTable)};
     const Client stored = Stored(customers, "C0300");
     EXPECT_EQ(stored.RegimeTaxe(), 1);
     EXPECT_EQ(stored.FactureTTC(), 1);

@@ -375,7 +375,7 @@ TEST_F(ReferenceCardsTest, APostcodeTypedBringsItsTownOnTheBankAndAddressCards) 
     leave(Page(*bank, CBanqueView::kAddress, 26954), Page(*bank, CBanqueView::kAddress, 26955),
           *bank);
     EXPECT_EQ(Save(*bank), "");
-    GDataTable banks(int(Banque::kTable));
+    GDataTable banks{int(Banque::kTable)};
     const Banque stored = StoredBank(banks, "BQM");
     EXPECT_EQ(std::string(stored.CodePostalBanque()), "13099");
     EXPECT_EQ(std::string(stored.Ville()), "Marseille Essai");

@@ -20,6 +20,9 @@ void TablesFixture::SetUp() {
     Chaine dic((folder + "/tarlen.dic").c_str());
     ASSERT_TRUE(DDicoHandler::Create(dic, tx::dico::CompiledDictionary()));
     OpenDossier();
+    // The user these tests work as goes with them: the tests of a later fixture find the one
+    // they had.
+    previousUser = AppContext::Get().currentUser;
     AppContext::Get().currentUser = "ADMIN";
     previousBoxes = SetMessageBoxHandler(&boxes);
 }
@@ -36,6 +39,7 @@ void TablesFixture::OpenDossier() {
 }
 
 void TablesFixture::TearDown() {
+    AppContext::Get().currentUser = previousUser;
     SetMessageBoxHandler(previousBoxes);
     ESchema::SetCurrent(nullptr);
     schema.reset();

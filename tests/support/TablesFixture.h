@@ -2,6 +2,7 @@
 // in the folder, and the message boxes recorded instead of shown.
 #pragma once
 
+#include "core/Chaine.h"
 #include "dossier/TarlenSchema.h"
 #include "platform/dictionary/DDico.h"
 #include "tests/support/RecordingMessageBoxes.h"
@@ -28,4 +29,5 @@ protected:
     std::unique_ptr<TarlenSchema> schema;
     tx::test::RecordingMessageBoxes boxes;
     IMessageBoxHandler* previousBoxes = nullptr;
+    Chaine previousUser;
 };

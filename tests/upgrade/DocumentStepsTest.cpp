@@ -16,6 +16,8 @@
 #include "dictionary/rec/StatCli.h"
 #include "dictionary/rec/StatFamArt.h"
 #include "dictionary/rec/TableauBord.h"
+#include "tables/items/ArticleSociete.h"
+#include "tables/items/CArticle.h"
 
 #include <algorithm>
 #include <functional>
@@ -244,6 +246,58 @@ TEST_F(DocumentStepsTest, PeriodicInvoicesFollowTheirFamilyTemplateAndVatCodesTh
     };
     EXPECT_EQ(Rows<tx::rec::Article>(codes), (std::vector<std::string>{"22222"}));
     EXPECT_EQ(Rows<tx::rec::Famille>(codes), (std::vector<std::string>{"22222"}));
+}
+
+// Items still to be rewritten by the opening's item level keep their VAT codes through the
+// periodic invoices' step, and take the first one in that rewrite; a rewrite of every item the
+// upgrade left nothing to (a warehouse's change) keeps them as they are.
+TEST_F(DocumentStepsTest, ItemsLeftToTheirRewriteTakeTheirFirstVatCodeThereOnce) {
+    const auto codes = [](auto v) {
+        std::string all;
+        for (int i = 0; i < 5; ++i)
+            all += std::to_string(v.CodeTVA(i));
+        return all;
+    };
+    const auto article = [&](const char* code) {
+        Add<tx::rec::Article>([&](tx::rec::Article a) {
+            a.SetCode(code);
+            a.SetCodeTVA(0, 2);
+            a.SetCodeTVA(3, 5);
+        });
+    };
+    // The company's rates of the two codes, as the items read them.
+    ArticleSociete taux;
+    taux.tauxTva[2] = 5.5;
+    taux.tauxTva[5] = 20;
+    ArticleSociete& avant = ArticleSociete::Get();
+    ArticleSociete::Install(&taux);
+    article("A1");
+    Add<tx::rec::Famille>([](tx::rec::Famille a) {
+        a.SetCodeFam("FAM");
+        a.SetCodeTVA(0, 2);
+        a.SetCodeTVA(3, 5);
+    });
+    ASSERT_TRUE(tx::upgrade::UpgradeFactPeriodeEtTarifs(nullptr, true));
+    EXPECT_EQ(Rows<tx::rec::Article>(codes), (std::vector<std::string>{"20050"}));
+    EXPECT_EQ(Rows<tx::rec::Famille>(codes), (std::vector<std::string>{"22222"}));
+    ASSERT_TRUE(tx::upgrade::RecalcArticles());
+    EXPECT_EQ(Rows<tx::rec::Article>(codes), (std::vector<std::string>{"22222"}));
+    // The rates it stores are those of its new codes, as a read of it works them out.
+    const auto stockes = [](tx::rec::Article a) {
+        std::string all;
+        for (int i = 0; i < 5; ++i)
+            all += std::to_string(a.TauxTVA(i)) + " ";
+        return all;
+    };
+    CArticle lu;
+    ASSERT_GE(lu.GetEqualCode("A1"), 0);
+    EXPECT_NE(lu.Rec().TauxTVA(0), 0);
+    EXPECT_EQ(Rows<tx::rec::Article>(stockes), (std::vector<std::string>{stockes(lu.Rec())}));
+    // Done once: an item given other codes since keeps them through the next rewrite.
+    article("A2");
+    ASSERT_TRUE(tx::upgrade::RecalcArticles());
+    EXPECT_EQ(Rows<tx::rec::Article>(codes), (std::vector<std::string>{"22222", "20050"}));
+    ArticleSociete::Install(&avant);
 }
 
 // Only a document of the kinds looked at, without an eco-tax total or its mark, whose own lines

@@ -153,6 +153,9 @@ void FillRecords(int scale) {
         Add<tx::rec::Article>(articles, [&](tx::rec::Article a) {
             a.SetCode(Code("ART", i));
             a.SetDesignation("Article");
+            // VAT codes of an older time, one per price: the upgrade keeps the first in all five.
+            a.SetCodeTVA(0, uint8_t(1 + i % 3));
+            a.SetCodeTVA(2, 3);
             // One item in three has replenishment settings of its own.
             a.SetStockMini(i % 3 == 0 ? 5.0f : 0.0f);
             a.SetStockMaxi(i % 3 == 0 ? float(i % 7) : 0.0f);
@@ -384,6 +387,11 @@ std::string DumpUpgradedFields(const std::string& dataFolder) {
         for (int i = 0; i < tx::rec::StatArt::kEntreesCount; ++i)
             o << " " << s.Entrees(i) << "/" << s.Sorties(i) << "/" << s.Achats(i) << "/"
               << s.Ventes(i);
+    });
+    DumpTable<tx::rec::Article>(out, [](std::ostringstream& o, tx::rec::Article a) {
+        o << a.Code() << " ";
+        for (int i = 0; i < 5; ++i)
+            o << int(a.CodeTVA(i));
     });
     DumpTable<tx::rec::Depot>(out, [](std::ostringstream& o, tx::rec::Depot d) {
         o << d.Code() << " " << DateText(d.DateDernierInventaireValide()) << " "

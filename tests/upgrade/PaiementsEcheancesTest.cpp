@@ -362,8 +362,11 @@ TEST_F(PaiementsEcheancesTest, SixPhasesEachOverItsTableAndTwoLogsEmptied) {
     std::ofstream(folder + "/Paiements.log") << "old";
     RecordingProgress progress;
     ASSERT_TRUE(Run(&progress));
-    EXPECT_EQ(progress.m_captions,
-              (std::vector<std::string>{" 1/6", " 2/6", " 3/6", " 4/6", " 5/6", " 6/6"}));
+    // The window's caption, then the phase.
+    std::vector<std::string> captions;
+    for (int phase = 1; phase <= 6; ++phase)
+        captions.push_back("V\xE9rification en cours... " + std::to_string(phase) + "/6");
+    EXPECT_EQ(progress.m_captions, captions);
     EXPECT_EQ(progress.m_maxima, (std::vector<int>{1, 0, 1, 0, 0, 0}));
     EXPECT_EQ(progress.m_steps, (std::vector<int>{1, 0, 1, 0, 0, 0}));
     EXPECT_EQ(progress.m_lines.back(), "USD|USD");

@@ -7,7 +7,9 @@
 #include "tests/upgrade/UpgradeSupport.h"
 
 #include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/HistUser.h"
 #include "dictionary/rec/Piece.h"
+#include "dossier/AppContext.h"
 #include "tests/support/ChildProcess.h"
 #include "upgrade/StepSupport.h"
 
@@ -71,9 +73,13 @@ constexpr Stamp kStamps[] = {
     {tx::rec::Contacts::kTable, tx::rec::Contacts::kDateModifOffset, 8},
 };
 
+// The users' history of connections, left out too: each opening, the one cut short as well,
+// adds its events there at the time it ran.
+constexpr uint32_t kHistoriqueConnexions = tx::rec::HistUser::kTable;
+
 // Every row of every record table of the dossier's database as hex, sorted, without its
-// position (a table cleared and filled again gives its rows new ones) and the write stamps:
-// two dossiers whose records are the same give the same text.
+// position (a table cleared and filled again gives its rows new ones), the write stamps and the
+// connections' history: two dossiers whose records are the same give the same text.
 std::string EveryRow(const std::string& dataFolder) {
     sqlite3* db = nullptr;
     std::string out;
@@ -92,6 +98,8 @@ std::string EveryRow(const std::string& dataFolder) {
         },
         &tables, nullptr);
     for (const std::string& table : tables) {
+        if (table == "t" + std::to_string(kHistoriqueConnexions))
+            continue;
         sqlite3_stmt* rows = nullptr;
         sqlite3_prepare_v2(db, ("SELECT * FROM " + table).c_str(), -1, &rows, nullptr);
         std::vector<std::string> lines;
@@ -170,7 +178,15 @@ private:
 
 class UpgradeCrashTest : public UpgradeFixture {
 protected:
+    // Opened by a user, as the program opens a dossier: each opening leaves its connection in
+    // the users' history.
+    void SetUp() override {
+        UpgradeFixture::SetUp();
+        m_user = AppContext::Get().currentUser;
+        AppContext::Get().currentUser = "ADMIN";
+    }
     void TearDown() override {
+        AppContext::Get().currentUser = m_user;
         tx::upgrade::Reprise::SetBatchSize(m_batchSize);
         UpgradeFixture::TearDown();
     }
@@ -226,29 +242,50 @@ protected:
 
 private:
     int m_batchSize = tx::upgrade::Reprise::BatchSize();
+    Chaine m_user;
 };
 
 } // namespace
 
-TEST_F(UpgradeCrashTest, AStepCutBetweenItsBatchesIsTakenUpWhereItStood) {
+// A step that commits in batches, cut in its third batch (batches of 40) after two were
+// committed, and the markers it leaves.
+struct StepCut {
+    const char* name;
+    tx::dossier::UpgradeStep step;
+    bool (*run)(IProgressDlg*);
+    int markers;
+};
+
+class StepCutTest : public UpgradeCrashTest, public ::testing::WithParamInterface<StepCut> {};
+
+TEST_P(StepCutTest, IsTakenUpWhereItStood) {
+    const StepCut& c = GetParam();
     std::chrono::steady_clock::duration took{};
-    const std::string expected = UpgradedReference(300, took);
+    const std::string expected = EveryRow(OpenedReference(300, {}, took));
     tx::test::FillOldDossier(DataFolder(), 300, 0);
-    // The folding of the item statistics must never run twice on a record: cut in its third
-    // batch, after two were committed. The next opening leaves the rest to the recalculation
-    // that the payments' upgrade asks for, which makes them again from the documents, and drops
-    // the fold's marker.
     tx::upgrade::Reprise::SetBatchSize(40);
-    ASSERT_EQ(
-        OpenCutAt(tx::dossier::UpgradeStep::UpgradeStatArticles, 95,
-                  [](IProgressDlg* dialog) { return tx::upgrade::UpgradeStatArticles(dialog); }),
-        CrashAtStep::kExit);
-    EXPECT_EQ(MarkersLeft(DataFolder()), 1);
+    ASSERT_EQ(OpenCutAt(c.step, 95, c.run), CrashAtStep::kExit);
+    EXPECT_EQ(MarkersLeft(DataFolder()), c.markers);
 
     ASSERT_TRUE(OpenOnce());
-    EXPECT_EQ(tx::test::DumpUpgradedFields(DataFolder()), expected);
+    EXPECT_EQ(FirstDifference(EveryRow(DataFolder()), expected), "");
     EXPECT_EQ(MarkersLeft(DataFolder()), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    UpgradeCrashTest, StepCutTest,
+    ::testing::Values(
+        // The folding of the item statistics must never run twice on a record. The next
+        // opening leaves the rest to the recalculation that the payments' upgrade asks for,
+        // which makes them again from the documents, and drops the fold's marker.
+        StepCut{"StatArticles", tx::dossier::UpgradeStep::UpgradeStatArticles,
+                [](IProgressDlg* dialog) { return tx::upgrade::UpgradeStatArticles(dialog); }, 1},
+        // The rewrite of every item that gives them their first VAT code: the items of the two
+        // batches committed have it, the next opening gives it to the others; its marker and
+        // the VAT codes' go with its end.
+        StepCut{"RecalcArticles", tx::dossier::UpgradeStep::RecalcArticles,
+                [](IProgressDlg* dialog) { return tx::upgrade::RecalcArticles(dialog); }, 2}),
+    [](const ::testing::TestParamInfo<StepCut>& info) { return info.param.name; });
 
 // The recalculation asked on the command line of a dossier already upgraded, and the one that
 // ends the payments' upgrade of an old dossier: cut between two of their batches, the dossier
