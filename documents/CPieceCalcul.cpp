@@ -19,6 +19,7 @@
 
 using namespace tx::documents;
 using tx::engine::CopyRecord;
+using tx::engine::View;
 using tx::rec::Ligne;
 using tx::rec::Paiement;
 using tx::rec::Piece;
@@ -180,7 +181,7 @@ void CPiece::CalcTotauxAcompte(bool convertir) {
     GDataTable paiements{int(Paiement::kTable)};
     paiements.SetReadLinks(false);
     if (LitPaiementAcompte(paiements)) {
-        const Paiement p(paiements.GetBuffer());
+        const auto p = View<Paiement>(paiements);
         m_totaux->CalcFactureAcompte(p.CodeTVAAcompte(), p.TauxTVAAcompte(), p.MontantDevise());
     }
     m_totaux->ConvertDevise(convertir, false, 0.0);
@@ -193,7 +194,7 @@ bool CPiece::CalcReglementAcompte(bool convertir) {
     paiements.SetReadLinks(false);
     if (!LitPaiementAcompte(paiements))
         return false;
-    const Paiement p(paiements.GetBuffer());
+    const auto p = View<Paiement>(paiements);
     Piece piece = Rec();
     piece.SetTotalPaiements(convertir ? EnDeviseDossier(p, piece.DatePiece()) : p.MontantDevise());
     piece.SetCodeModeReglPremier(p.CodeModeRegl());
@@ -246,7 +247,7 @@ bool CPiece::CalcReglements(CPiece* target, bool convertir) {
     bool ok = true;
     int n = 0;
     for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext()) {
-        const Paiement p(paiements.GetBuffer());
+        const auto p = View<Paiement>(paiements);
         if (piece.CodeModeReglPremier().empty() || (++n == 1 && kind == kTicket)) {
             if (!p.CodeModeRegl().empty()) {
                 piece.SetCodeModeReglPremier(p.CodeModeRegl());

@@ -9,6 +9,7 @@
 #include "core/AppServices.h"
 #include "dictionary/rec/Paiement.h"
 #include "documents/DocumentContext.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/stats/QuantiteAPoster.h"
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 using namespace tx::documents;
+using tx::engine::View;
 
 namespace {
 
@@ -258,6 +260,6 @@ void CPiece::AnnuleStockPiece() {
     SetKeyRangePaiements(&paiements);
     double total = 0;
     for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext())
-        total += tx::rec::Paiement(paiements.GetBuffer()).Montant();
+        total += View<tx::rec::Paiement>(paiements).Montant();
     Rec().SetTotalPaiements(Rounded(total - Rec().RenduMonnaie(), Prec().montant));
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 using tx::engine::CopyRecord;
+using tx::engine::View;
 
 namespace tx::documents {
 
@@ -94,7 +95,7 @@ RefPiece DernierePieceRestante(int kind, std::string_view code, const unsigned c
     pieces.SetKeyRange(2, key, int(sizeof key), nullptr, 0);
     for (int32_t pos = pieces.GetLast(); pos >= 0; pos = pieces.GetPrevious())
         if (std::memcmp(pieces.GetBuffer() + 1, piece + 1, 8) != 0)
-            return RefDe(Piece(pieces.GetBuffer()));
+            return RefDe(View<Piece>(pieces));
     return {};
 }
 

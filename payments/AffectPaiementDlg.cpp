@@ -11,6 +11,7 @@
 #include "payments/PaymentMenus.h"
 #include "payments/PaymentSeams.h"
 #include "payments/PaymentTexts.h"
+#include "platform/engine/RecordViews.h"
 #include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/parties/PartyKeys.h"
@@ -26,6 +27,7 @@
 #include <functional>
 
 using tx::documents::NommePiece;
+using tx::engine::View;
 
 namespace ids = tx::res::ids;
 using namespace tx::payments;
@@ -196,8 +198,8 @@ BOOL CAffectPaiementDlg::OnInitDialog() {
     const auto code = tx::parties::CodeKey(m_fenetre.code);
     if (tiers.GetEqual(0, code.data(), int(code.size())) >= 0) {
         const Chaine nom =
-            TexteChampFixe(m_fenetre.cote == 0 ? tx::rec::Client(tiers.GetBuffer()).sCliRaisonSoc()
-                                               : tx::rec::Fourn(tiers.GetBuffer()).sFrnRaisonSoc());
+            TexteChampFixe(m_fenetre.cote == 0 ? View<tx::rec::Client>(tiers).sCliRaisonSoc()
+                                               : View<tx::rec::Fourn>(tiers).sFrnRaisonSoc());
         Chaine entete;
         entete.Format("%s - %s", m_fenetre.code.c_str(), nom.c_str());
         SetDlgItemText(kEntete, entete.c_str());

@@ -17,6 +17,7 @@
 #include "payments/PaymentSeams.h"
 #include "payments/PaymentTexts.h"
 #include "payments/SolderEcheancierDlg.h"
+#include "platform/engine/RecordViews.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/RestrictedAccess.h"
 #include "resources/StringIds.h"
@@ -38,6 +39,7 @@
 
 using tx::documents::kFacture;
 using tx::documents::kFactureFournisseur;
+using tx::engine::View;
 
 namespace ids = tx::res::ids;
 using tx::montants::Exact;
@@ -320,8 +322,8 @@ void CReglementsView::AfficheTotaux() {
     const auto code = tx::parties::CodeKey(m_fenetre.code);
     ECurrency solde;
     if (tiers && tiers->GetEqual(0, code.data(), int(code.size())) >= 0)
-        solde = Exact(m_fenetre.cote == 0 ? tx::rec::Client(tiers->GetBuffer()).Encours()
-                                          : tx::rec::Fourn(tiers->GetBuffer()).Solde());
+        solde = Exact(m_fenetre.cote == 0 ? View<tx::rec::Client>(*tiers).Encours()
+                                          : View<tx::rec::Fourn>(*tiers).Solde());
     AfficheMontant(kNbMontants - 1, kSoc, solde);
     // The buttons follow the totals as the menu's items do.
     UpdateButtons(*this);
