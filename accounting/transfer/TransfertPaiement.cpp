@@ -5,6 +5,7 @@
 #include "accounting/transfer/TransfertKinds.h"
 #include "core/ResourceText.h"
 #include "documents/CPiece.h"
+#include "platform/engine/RecordViews.h"
 #include "resources/StringIds.h"
 #include "tables/accounting/ComptaTables.h"
 #include "tables/parties/CClient.h"
@@ -18,6 +19,8 @@
 #include <cstring>
 #include <optional>
 #include <string>
+
+using tx::engine::View;
 
 namespace tx::accounting {
 
@@ -156,7 +159,7 @@ void TransfertPaiement::EcrireReglements(const CPaiement& payments) {
         if (echeances.GetEqual(0, cle, sizeof cle) < 0)
             continue;
         m_reglements.InitBuffer();
-        tx::rec::TransReg r(m_reglements.GetBuffer());
+        auto r = View<tx::rec::TransReg>(m_reglements);
         r.SetIdEcheance(echeances.Rec().RazInsertion());
         r.SetIdPaiement(idPaiement);
         r.SetMontantRegle(l.Montant());
