@@ -36,6 +36,14 @@ struct DecisionsAcompte;
 class CRuptureStock;
 } // namespace tx::documents
 
+// A validated inventory is closed (it moves the stock and changes no more); one validated by an
+// earlier version carries the validated flag of invoices instead.
+namespace tx::documents {
+inline bool IsInventaireValide(const tx::rec::Piece& inventaire) {
+    return inventaire.EtatTransfert() != 0 || inventaire.Validee() != 0;
+}
+} // namespace tx::documents
+
 // How a document is carried over or copied.
 struct sTransfert {
     int kind = 0;
@@ -385,8 +393,9 @@ private:
     // The unit cost a purchase-side line takes from its own prices (its net unit price); the
     // current line of Lignes() is otherwise left as it was.
     double CoutDepuisPrix();
-    // A line of a kind below `limite` other than a stock entry takes its unit cost from its
-    // prices again and its average cost from the item (read into `stock`, which it must hold).
+    // A line of a kind below `limite` that costs at its net price (CoutDuPrixNet) takes its
+    // unit cost from its prices again, and every line of such a kind its average cost from the
+    // item (read into `stock`, which it must hold).
     void RafraichitCouts(tx::stats::SArticleStock& stock, int limite, double taux);
     void AjouteMarge(double part, bool apply);
     // Posts (or takes off) the component lines of the current line, whose item has type

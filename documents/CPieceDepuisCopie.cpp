@@ -37,11 +37,6 @@ bool IsCommande(int kind) {
     return kind == kCommandeClient || kind == kCommandeFournisseur;
 }
 
-// Purchase and stock documents other than stock entries carry their lines' net price as cost.
-bool CoutDuPrixNet(int kind) {
-    return kind < kDevis && kind != kEntreeStock;
-}
-
 // Deletes every record of `table` in its current range; false at the first that stays.
 template <class Avant> bool Vide(EDataTable& table, Avant avant) {
     EDeleteGuard guard(&table);

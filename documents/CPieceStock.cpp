@@ -92,7 +92,8 @@ void CPiece::RafraichitCouts(tx::stats::SArticleStock& stock, int limite, double
     const int kind = l.TypePiece();
     if (kind >= limite || kind == kEntreeStock)
         return;
-    l.SetPrixRevient(CoutDepuisPrix());
+    if (CoutDuPrixNet(kind))
+        l.SetPrixRevient(CoutDepuisPrix());
     if (stock.LitArticle(l.CodeArticle()))
         l.SetCoutMoyen(CoutArticle(stock.articles, taux));
 }
@@ -136,9 +137,9 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
         copie.assign(lignes.GetBuffer(), lignes.GetBuffer() + lignes.GetSizeBuffer());
         lignes.CalcMontants(tva, tpf, taux, true);
     }
-    // Counts and purchases are valued at the cost their own prices give (in the dossier's
-    // currency here), posting and taking off alike.
-    if ((kind >= kInventaire && kind <= kFactureFournisseur) || kind == kFactureAcompte)
+    // Purchases are valued at the cost their own prices give (in the dossier's currency here),
+    // posting and taking off alike; a count at the item's cost it carries.
+    if ((kind > kInventaire && kind <= kFactureFournisseur) || kind == kFactureAcompte)
         l.SetPrixRevient(CoutDepuisPrix());
     const tx::rec::Ligne enDevise(devise ? copie.data() : lignes.GetBuffer());
     const double q = l.Quantite();
@@ -228,7 +229,7 @@ bool CPiece::PosteStock() const {
         return false;
     // An inventory moves the stock once validated: until then its lines are counts in progress.
     if (kind == kInventaire)
-        return Rec().Validee() != 0;
+        return IsInventaireValide(Rec());
     return Rec().EtatTransfert() == 0 || kind == kFacture || kind == kFactureFournisseur ||
            (kind == kTicket && Rec().TypePieceSuite() == 0);
 }

@@ -40,7 +40,59 @@ bool BougeLeStock(int kind) {
     return kind >= kReception && kind <= kTransfert && kind != kDevis && kind != kCommandeClient;
 }
 
+// Each stock-moving line dated from `debut` to `fin` that an inventory puts back on its counts:
+// of `depot` alone when one is given, of the items of `articles` alone when given. `poste` gets
+// `piece` read on the line's document, its lines positioned on it, and the item's code.
+template <class Poste>
+void ParcourtMouvements(const EDate& debut, const EDate& fin, const std::string& depot,
+                        const std::set<std::string>* articles, CPiece& piece, Poste poste) {
+    const auto cle = [](const EDate& date) {
+        std::string key(1, char(CLigne::kArticle));
+        key.append(reinterpret_cast<const char*>(&date), sizeof date);
+        return key;
+    };
+    const std::string bas = cle(debut), haut = cle(fin);
+    CLigne lignes;
+    lignes.SetReadLinks(false);
+    lignes.SetKeyRange(9, bas.data(), int(bas.size()), haut.data(), int(haut.size()));
+    for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext()) {
+        const Ligne l = lignes.Rec();
+        const std::string code(TexteChampZ(l.CodeArticle()));
+        if (!BougeLeStock(l.TypePiece()) || (articles != nullptr && articles->count(code) == 0) ||
+            (!depot.empty() && TexteChampZ(l.CodeDepot()) != depot))
+            continue;
+        sPieceKey key;
+        std::memcpy(&key, lignes.GetBuffer(), sizeof key);
+        if (piece.GetEqualPiece(key) < 0 || !piece.PosteStock())
+            continue;
+        piece.SetKeyRangeLignes(false);
+        if (piece.Lignes()->RePos(pos) >= 0)
+            poste(piece, code);
+    }
+}
+
+// The warehouse whose movements an inventory moves again: its own where the dossier has others.
+std::string DepotFiltre(const tx::rec::Piece& inventaire) {
+    return AppTables::Get().PlusieursDepots() ? std::string(TexteChampZ(inventaire.CodeDepot()))
+                                              : std::string();
+}
+
 } // namespace
+
+int MouvementsDuJourInventaire(const tx::rec::Piece& inventaire, CLigne& comptes) {
+    std::set<std::string> articles;
+    const bool tournant = inventaire.InventaireTournant() != 0;
+    if (tournant)
+        for (int32_t pos = comptes.GetFirst(); pos >= 0; pos = comptes.GetNext())
+            if (comptes.Rec().TypeLigne() == CLigne::kArticle)
+                articles.insert(std::string(TexteChampZ(comptes.Rec().CodeArticle())));
+    int count = 0;
+    CPiece piece;
+    ParcourtMouvements(inventaire.DatePiece(), inventaire.DatePiece(), DepotFiltre(inventaire),
+                       tournant ? &articles : nullptr, piece,
+                       [&count](CPiece&, const std::string&) { ++count; });
+    return count;
+}
 
 bool FusionneLignesInventaire(CLigne& lignes) {
     std::map<CleComptage, int32_t> premieres;
@@ -205,43 +257,24 @@ bool ValidationInventaire::Termine() {
 }
 
 // The movements from the inventory's date to the end of its month were taken off with the
-// month; each goes back as its document posted it.
+// month; each goes back as its document posted it, its stock only.
 bool ValidationInventaire::RepostMois() {
     if (m_progression != nullptr)
         m_progression->SetCaption(ResourceText(ids::kRecalculMoisInventaire).c_str());
     EDate fin = m_date;
     fin.day = uint8_t(m_date.GetLastDayOfMonth());
-    const auto cle = [](const EDate& date) {
-        std::string key(1, char(CLigne::kArticle));
-        key.append(reinterpret_cast<const char*>(&date), sizeof date);
-        return key;
-    };
-    const std::string debut = cle(m_date), fin9 = cle(fin);
-    CLigne lignes;
-    lignes.SetReadLinks(false);
-    lignes.SetKeyRange(9, debut.data(), int(debut.size()), fin9.data(), int(fin9.size()));
-    // Only the warehouse inventoried moves again when the dossier has others.
-    const std::string filtre = m_plusieursDepots ? m_depot : std::string();
     tx::stats::SArticleStock stock;
     stock.DiffereEcritures();
+    stock.StockSeul();
     CPiece piece;
-    for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext()) {
-        const Ligne l = lignes.Rec();
-        const std::string code(TexteChampZ(l.CodeArticle()));
-        if (!BougeLeStock(l.TypePiece()) || (m_tournant && m_articles.count(code) == 0) ||
-            (!filtre.empty() && TexteChampZ(l.CodeDepot()) != filtre))
-            continue;
-        sPieceKey key;
-        std::memcpy(&key, lignes.GetBuffer(), sizeof key);
-        if (piece.GetEqualPiece(key) < 0 || !piece.PosteStock())
-            continue;
-        piece.SetKeyRangeLignes(false);
-        if (piece.Lignes()->RePos(pos) < 0)
-            continue;
-        if (m_progression != nullptr)
-            m_progression->SetTexts(piece.GetTitre(false).c_str(), code.c_str());
-        piece.MajStockLigne(stock, true, false);
-    }
+    // Only the warehouse inventoried moves again when the dossier has others.
+    ParcourtMouvements(
+        m_date, fin, m_plusieursDepots ? m_depot : std::string(),
+        m_tournant ? &m_articles : nullptr, piece, [&](CPiece& document, const std::string& code) {
+            if (m_progression != nullptr)
+                m_progression->SetTexts(document.GetTitre(false).c_str(), code.c_str());
+            document.MajStockLigne(stock, true, false);
+        });
     return stock.EcritDifferees();
 }
 

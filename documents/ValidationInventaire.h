@@ -18,6 +18,10 @@
 
 namespace tx::documents {
 
+// The stock lines of other documents dated on the inventory's day: validating it puts them
+// back on top of the counts (`comptes`: its counted lines, ranged on the document).
+int MouvementsDuJourInventaire(const tx::rec::Piece& inventaire, CLigne& comptes);
+
 // Two counts of one item in one warehouse become the first one with the summed quantity (its
 // difference recomputed); the others go. `lignes` is ranged on the document's lines.
 bool FusionneLignesInventaire(CLigne& lignes);

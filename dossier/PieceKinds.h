@@ -60,6 +60,11 @@ constexpr bool IsEntreeStock(int kind) {
 constexpr bool IsSortieStock(int kind) {
     return kind >= kBonLivraison && kind <= kSortieStock;
 }
+// Purchase and stock documents carry their lines' net price as cost, but for stock entries and
+// counts: those carry the item's cost, which a count's empty prices would bring to 0.
+constexpr bool CoutDuPrixNet(int kind) {
+    return !IsVente(kind) && kind != kEntreeStock && kind != kInventaire;
+}
 // The side byte that leads a payment's key: 1 till receipt, 2 supplier side, 0 customer side.
 constexpr uint8_t SidePaiement(int kind) {
     return kind == kTicket ? 1 : IsCoteFournisseur(kind) ? 2 : 0;

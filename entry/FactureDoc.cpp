@@ -145,6 +145,13 @@ void CFactureDoc::ValideGrilles() {
             tab->ValideGrille();
 }
 
+bool CFactureDoc::LigneEnCours() const {
+    for (CView* view : GetViews())
+        if (auto* tab = dynamic_cast<const tx::entry::IPieceTab*>(view); tab && tab->LigneEnCours())
+            return true;
+    return false;
+}
+
 CView* CFactureDoc::FindView(const CRuntimeClass* viewClass) const {
     for (CView* view : GetViews())
         if (view->IsKindOf(viewClass))
@@ -262,7 +269,7 @@ void CFactureDoc::OnValiderNouvelle() {
 }
 
 void CFactureDoc::OnUpdateValider(CCmdUI* ui) {
-    ui->Enable(IsModified() && m_modifiable);
+    ui->Enable((IsModified() || LigneEnCours()) && m_modifiable);
 }
 
 void CFactureDoc::OnUpdateOnglets(CCmdUI* ui) {
@@ -279,7 +286,7 @@ void CFactureDoc::ShowMenuContextuel(CPoint point, CWnd* parent) {
     CMenu* popup = menu.GetSubMenu(0);
     if (popup == nullptr)
         return;
-    if (!m_modifiable || !IsModified())
+    if (!m_modifiable || !(IsModified() || LigneEnCours()))
         for (UINT command : {kCmdValider, kCmdValiderNouvelle})
             popup->EnableMenuItem(command, MF_BYCOMMAND | MF_GRAYED);
     const UINT positions[] = {kCmdOngletsHaut, kCmdOngletsGauche, kCmdOngletsBas,

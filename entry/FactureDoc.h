@@ -103,6 +103,8 @@ public:
     void SetModifiable(bool modifiable, UINT keepEnabled);
     // Commits the rows being edited in the document's grids.
     void ValideGrilles();
+    // A grid of the document holds a row typed and not yet written.
+    bool LigneEnCours() const;
     CView* FindView(const CRuntimeClass* viewClass) const;
     // The tab at that position number, or null.
     CView* FindTab(tx::entry::TabPosition position) const;

@@ -158,6 +158,13 @@ double CFactureDoc::Difference() const {
 }
 
 BOOL CFactureDoc::SaveModified() {
+    // The line being typed belongs to the document: it is written first, and one its checks
+    // refuse keeps the window open rather than being dropped.
+    if (m_modifiable && !m_prompt) {
+        ValideGrilles();
+        if (LigneEnCours())
+            return FALSE;
+    }
     if (!IsModified())
         return TRUE;
     Host().DisableOwnerWindow();

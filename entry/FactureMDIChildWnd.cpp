@@ -15,6 +15,7 @@ CFactureTabbedView* CFactureMDIChildWnd::GetTabbedView() const {
 }
 
 void CFactureMDIChildWnd::OnSaveKey() {
-    if (auto* doc = dynamic_cast<CFactureDoc*>(GetActiveDocument()); doc && doc->IsModified())
+    if (auto* doc = dynamic_cast<CFactureDoc*>(GetActiveDocument());
+        doc && (doc->IsModified() || doc->LigneEnCours()))
         doc->Valider(true);
 }

@@ -28,9 +28,10 @@ void CMajTarifsAchatDlg::ActiveOK(bool enable) {
 
 BOOL CMajTarifsAchatDlg::OnInitDialog() {
     GDialog::OnInitDialog();
+    // "Non" is the answer the dialog starts from.
     for (const auto& [id, check] : {std::pair{kNon, 1}, std::pair{kOui, 0}})
-        if (auto* radio = dynamic_cast<CButton*>(GetDlgItem(int(id))))
-            radio->SetCheck(check);
+        if (CWnd* radio = GetDlgItem(int(id)))
+            radio->SendMessage(BM_SETCHECK, WPARAM(check));
     // An unreadable document keeps the question as the template has it.
     if (m_piece.GetEqualPiece(m_cle) < 0)
         return TRUE;

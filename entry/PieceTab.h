@@ -48,6 +48,9 @@ public:
     virtual TabPosition GetTabPosition() const = 0;
     // Commits the row being edited in the tab's grid; nothing for a tab without one.
     virtual void ValideGrille() {}
+    // The tab's grid holds a row typed and not yet written (one its checks refused, or one
+    // not yet committed).
+    virtual bool LigneEnCours() const { return false; }
     // Selects `code` in the tab's currency combo; nothing for a tab without one.
     virtual void SelectDevise(const char* /*code*/) {}
 };

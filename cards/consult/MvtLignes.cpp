@@ -55,7 +55,7 @@ bool MouvementListe(const CriteresLignes& criteres, int kind, const tx::rec::Pie
     // An inventory moves the stock once carried into it; a delivery note or a reception no
     // longer does once invoiced (its invoice does).
     if (kind == kInventaire)
-        return piece.EtatTransfert() != 0;
+        return tx::documents::IsInventaireValide(piece);
     if (kind == kBonLivraison || kind == kReception)
         return piece.EtatTransfert() == 0 && !horsStock;
     return true;

@@ -179,7 +179,8 @@ void ApplyFamily(CArticle& items, const unsigned char* family, CArtFourn* links)
 }
 
 Chaine EDataTreeArtGeneCursorEData::ComputeCodeAndLabel(const GammeCombinations::Codes& codes) {
-    std::string code(m_card.Master().CodeMaster());
+    // The variants' codes as the save will write them, the master's code normalised.
+    std::string code = CArtMaster::CodeNormalise(m_card.Master().CodeMaster());
     for (size_t n = 0; n < codes.size() && n < 3; ++n) {
         if (codes[n].IsEmpty())
             continue;

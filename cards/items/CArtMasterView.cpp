@@ -110,9 +110,18 @@ CArtMasterView::CArtMasterView()
 CArtMasterView::~CArtMasterView() = default;
 
 BOOL CArtMasterView::Create(CWnd* pParent, CCreateContext* pContext) {
-    if (!CFichiersView::Create(pParent, pContext) || !(m_code = Bind(*this, kCodeId, 19750)) ||
+    tx::parties::PageEdit* code = nullptr;
+    if (!CFichiersView::Create(pParent, pContext) || !(code = Bind(*this, kCodeId, 19750)) ||
         !Bind(*this, kDesignationId, 21378))
         return FALSE;
+    m_code = code;
+    // The code typed shows as the master will keep it as soon as the user leaves it.
+    code->onLeft = [this] {
+        if (IsNewMaster() && !Master().CodeMaster().empty()) {
+            WithTableBuffer<CArtMaster>([](CArtMaster& masters) { masters.NormaliseCode(); });
+            m_code->ValueInString();
+        }
+    };
     m_family = Bind<GEditCombo>(*this, kFamilyId, 31802);
     auto* collection = Bind<GEditCombo>(*this, kCollectionId, 36031);
     m_location = Bind<GEditCombo>(*this, kLocationId, 36032);

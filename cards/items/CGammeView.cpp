@@ -44,6 +44,17 @@ BOOL CGammeView::Create(CWnd* pParent, CCreateContext* pContext) {
     if (!codeEdit || !label || !Bind(*this, kLabelId, label->GetAccelerator()))
         return FALSE;
     codeEdit->LimitText(LongueurCodeGamme(Range()));
+    // The code typed shows as the value will keep it as soon as the user leaves it, and the
+    // card says how long the range's codes are.
+    codeEdit->onLeft = [this, codeEdit] {
+        if (GetPosition() == -1 && !Code().IsEmpty()) {
+            WithTableBuffer<CGamme1>([](CGamme1& values) { values.FormatCode(); });
+            codeEdit->ValueInString();
+        }
+    };
+    SetDlgItemText(
+        int(kCodeFormatId),
+        Chaine().FormatRes(tx::res::ids::kFormatCodeGamme, LongueurCodeGamme(Range())).c_str());
     tx::windows::CreateInPlaceOf(m_image, *this, kImageId);
     // A new value of a range the dossier manages starts from the text searched in its list.
     using tx::rec::Gamme1;

@@ -10,7 +10,13 @@
 class CGammeView : public tx::parties::ReferenceCard {
     DECLARE_DYNCREATE(CGammeView)
 public:
-    enum : UINT { kCodeId = 25262, kLabelId = 25264, kImageId = 27596, kInsertImageId = 26313 };
+    enum : UINT {
+        kCodeId = 25262,
+        kLabelId = 25264,
+        kImageId = 27596,
+        kInsertImageId = 26313,
+        kCodeFormatId = 25272
+    };
 
     CGammeView();
 

@@ -107,7 +107,7 @@ bool ListCriteria::AcceptsStock(const unsigned char* record) const {
         return false;
     return piece.TypePiece() != kInventaire ||
            (KeepsThreeState(rotating, piece.InventaireTournant() != 0) &&
-            KeepsThreeState(validated, piece.EtatTransfert() != 0));
+            KeepsThreeState(validated, IsInventaireValide(piece)));
 }
 
 } // namespace tx::doclists

@@ -1,6 +1,8 @@
 #include "doclists/periodic/ChangerDateFactPerDlg.h"
 
+#include "core/AppServices.h"
 #include "platform/ui/DataExchange.h"
+#include "resources/StringIds.h"
 #include "tables/company/CSociete.h"
 
 IMPLEMENT_DYNAMIC(CChangerDateFactPerDlg, GDialog)
@@ -33,6 +35,19 @@ BOOL CChangerDateFactPerDlg::OnInitDialog() {
 void CChangerDateFactPerDlg::OnOK() {
     if (!m_dateEdit.ValidateOnLeave(nullptr))
         return;
+    // Invoices dated later than today (or than the last invoice, when it is later) would make
+    // every invoice entered afterwards at today's date come before them.
+    EDate limite;
+    limite.Today();
+    if (m_lastDate.IsValid() && limite < m_lastDate)
+        limite = m_lastDate;
+    if (limite < m_date) {
+        const Chaine text =
+            Chaine().FormatRes(tx::res::ids::kDateFactureTropLoin, limite.DateToString(1).c_str());
+        TaskMessageBox(this, text, kTaskOk, nullptr, TaskIcon::Error, 0);
+        m_dateEdit.SetFocus();
+        return;
+    }
     // A refusal has shown its own message; the dialog stays.
     CSociete company;
     if (company.ReadSociete() < 0 ||

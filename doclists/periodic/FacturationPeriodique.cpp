@@ -86,10 +86,11 @@ sPieceKey CleModele(const tx::rec::FPeriode& p) {
 
 // The invoice of the pending invoice `p` built from `model` into `invoice` and written, or on
 // trial computed and rolled back; its position, or -1.
-int32_t CreeFacture(CPiece& model, CPiece& invoice, const tx::rec::FPeriode& p, bool trial) {
+int32_t CreeFacture(CPiece& model, CPiece& invoice, const tx::rec::FPeriode& p, const EDate& date,
+                    bool trial) {
     model.PrepareTransfert(invoice, kFacture);
     tx::rec::Piece header = invoice.Rec();
-    header.SetDatePiece(EDate(p.DateFacture()));
+    header.SetDatePiece(date);
     header.SetCodeTiers(p.CodeClient());
     sTransfert how;
     how.kind = kFacture;
@@ -180,12 +181,12 @@ bool FactureAGenererValide(const CFPeriode& pending) {
     return LitClient(customers, p.CodeClient()) && CPiece().GetEqualPiece(model) >= 0;
 }
 
-std::vector<int32_t> GenererFactures(CFPeriode& pending) {
+std::vector<int32_t> GenererFactures(CFPeriode& pending, const Redatage& redatage) {
     // Selected ones, by date: the invoices' numbers follow their dates.
     std::vector<std::pair<EDate, int32_t>> selected;
     for (int32_t pos = pending.GetFirst(); pos >= 0; pos = pending.GetNext())
         if (pending.Rec().Selection() != 0)
-            selected.emplace_back(EDate(pending.Rec().DateFacture()), pos);
+            selected.emplace_back(redatage.Applique(pending.Rec().DateFacture()), pos);
     std::stable_sort(selected.begin(), selected.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<int32_t> created;
@@ -201,7 +202,8 @@ std::vector<int32_t> GenererFactures(CFPeriode& pending) {
             continue;
         // The invoice and the removal of its pending invoice go together.
         TableTransaction transaction(pending);
-        const int32_t made = transaction.Started() ? CreeFacture(model, invoice, p, false) : -1;
+        const int32_t made =
+            transaction.Started() ? CreeFacture(model, invoice, p, date, false) : -1;
         const bool ok = made >= 0 && pending.RePos(pos) >= 0 && pending.DeleteOne(pos);
         if (transaction.Finish(ok)) {
             created.push_back(made);
@@ -225,7 +227,7 @@ void SimulerFactures(CFPeriode& pending) {
         if (known == amounts.end()) {
             if (model.GetEqualPiece(key) < 0)
                 continue;
-            CreeFacture(model, invoice, p, true);
+            CreeFacture(model, invoice, p, p.DateFacture(), true);
             known = amounts.emplace(cache, invoice.Rec().NetFinancierHT()).first;
         }
         pending.Rec().SetMontant(known->second);

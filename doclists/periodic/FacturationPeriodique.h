@@ -27,9 +27,18 @@ int PreparerFactures(CFPeriode& pending, const EDate& limit, const CustomerRange
                      bool simulate = false);
 // Whether a pending invoice's customer exists and is not put to sleep, and its model exists.
 bool FactureAGenererValide(const CFPeriode& pending);
-// Generates the selected pending invoices of `pending`, in date order; the positions of the
-// invoices written.
-std::vector<int32_t> GenererFactures(CFPeriode& pending);
+// The date the user gave the invoices to generate that would come before the dossier's last
+// invoice: those dated before `avant` are dated `date`. Several may so fall on one date, which
+// the pending invoices themselves could not (one per customer, date and model).
+struct Redatage {
+    EDate avant, date;
+    EDate Applique(const EDate& prevue) const {
+        return avant.IsValid() && prevue < avant ? date : prevue;
+    }
+};
+// Generates the selected pending invoices of `pending`, in date order, dated as `redatage`
+// says; the positions of the invoices written.
+std::vector<int32_t> GenererFactures(CFPeriode& pending, const Redatage& redatage = {});
 // The amount (net before tax) of the invoice each selected pending invoice of `pending` would
 // give, into the pending invoice; nothing else is written, no number taken. A model shared by
 // several pending invoices is computed once.

@@ -80,15 +80,7 @@ bool CFacturationPeriodiqueDlg::ChangeDates() {
     CChangerDateFactPerDlg dialog(this);
     if (dialog.DoModal() != IDOK)
         return false;
-    for (int line = 0; line < m_list.GetCount(); ++line) {
-        const int32_t pos = int32_t(m_list.GetItemData(line));
-        if (m_list.GetCheck(line) == 0 || m_pending.RePos(pos) < 0 ||
-            !(EDate(m_pending.Rec().DateFacture()) < dialog.LastInvoiceDate()))
-            continue;
-        m_pending.Rec().SetDateFacture(dialog.Date());
-        if (m_pending.Update(pos) < 0)
-            return false;
-    }
+    m_redatage = {dialog.LastInvoiceDate(), dialog.Date()};
     return true;
 }
 
@@ -102,8 +94,8 @@ void CFacturationPeriodiqueDlg::OnOK() {
         if (company.ReadSociete() < 0)
             return;
         if (!company.CheckChronologiePiece(this, tx::documents::kFacture,
-                                           EDate(m_pending.Rec().DateFacture()), Chaine("NEW"),
-                                           nullptr, false) &&
+                                           m_redatage.Applique(m_pending.Rec().DateFacture()),
+                                           Chaine("NEW"), nullptr, false) &&
             !ChangeDates())
             return;
         break;
@@ -131,7 +123,8 @@ void RunFacturationPeriodique(CWnd* parent) {
     CFacturationPeriodiqueDlg dialog(pending, parent);
     if (dialog.DoModal() != IDOK)
         return;
-    OfferGenerated(parent, GenererFactures(pending));
+    const Chaine caption = ResourceText(ids::kFacturationPeriodique);
+    OfferGenerated(parent, GenererFactures(pending, dialog.GetRedatage()), false, 0, 0, &caption);
 }
 
 } // namespace tx::doclists

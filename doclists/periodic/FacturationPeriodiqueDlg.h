@@ -6,6 +6,7 @@
 // generation, then the invoices offered to be opened or printed.
 #pragma once
 
+#include "doclists/periodic/FacturationPeriodique.h"
 #include "doclists/periodic/ListeCocheeDlg.h"
 #include "tables/reference/CFactPeriode.h"
 
@@ -18,6 +19,8 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // The date the user gave the invoices before the dossier's last one, if asked.
+    const tx::doclists::Redatage& GetRedatage() const { return m_redatage; }
 
 protected:
     void Remplit() override;
@@ -25,11 +28,12 @@ protected:
     void Supprime(int line) override;
 
 private:
-    // Asks a new date for the checked invoices dated before the dossier's last invoice and
-    // gives it them; false when the user cancels or a pending invoice cannot take it.
+    // Asks a new date for the checked invoices dated before the dossier's last invoice, which
+    // they take when generated; false when the user cancels.
     bool ChangeDates();
 
     CFPeriode& m_pending;
+    tx::doclists::Redatage m_redatage;
 };
 
 namespace tx::doclists {

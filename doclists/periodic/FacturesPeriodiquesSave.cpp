@@ -50,6 +50,38 @@ bool EcritIndicateurClient(GDataTable& customers, int32_t pos, bool on) {
     return written;
 }
 
+// What invoicing and its alerts move on a periodic invoice by themselves: the last and next
+// invoice dates, the alert date and whether the alert was raised.
+constexpr std::pair<uint32_t, uint32_t> kChampsSuivis[] = {
+    {FactPeriode::kDateFactPeriodiqueOffset, FactPeriode::kDateFactPeriodiqueWidth},
+    {FactPeriode::kDateSuivanteOffset, FactPeriode::kDateSuivanteWidth},
+    {FactPeriode::kDateAlerteOffset, FactPeriode::kDateAlerteWidth},
+    {FactPeriode::kAlerteTraiteeOffset, FactPeriode::kAlerteTraiteeWidth},
+};
+
+// The same periodic invoice: holder, frequency and model document.
+bool MemeCle(const unsigned char* a, const unsigned char* b) {
+    const auto same = [&](uint32_t offset, uint32_t width) {
+        return std::memcmp(a + offset, b + offset, width) == 0;
+    };
+    return same(FactPeriode::kTypeTiersOffset,
+                FactPeriode::kCodeTiersOffset + FactPeriode::kCodeTiersWidth) &&
+           same(FactPeriode::kFrequenceOffset, FactPeriode::kFrequenceWidth) &&
+           same(FactPeriode::kTypePieceOffset, FactPeriode::kPieceNumeroOffset +
+                                                   FactPeriode::kPieceNumeroWidth -
+                                                   FactPeriode::kTypePieceOffset);
+}
+
+// A line loaded as `charge` takes from the dossier's record `actuel` what a run or the alerts
+// moved since the card was loaded and the user left alone: a card left open over a run never
+// puts its periodic invoice back to dates already invoiced.
+void ReprendSuivi(unsigned char* ligne, const unsigned char* charge, const unsigned char* actuel) {
+    for (const auto& [offset, width] : kChampsSuivis)
+        if (std::memcmp(actuel + offset, charge + offset, width) != 0 &&
+            std::memcmp(ligne + offset, charge + offset, width) == 0)
+            std::memcpy(ligne + offset, actuel + offset, width);
+}
+
 } // namespace
 
 void CFacturesPeriodiquesView::OnNouvelleLigne() {
@@ -123,9 +155,15 @@ BOOL CFacturesPeriodiquesView::SaveRecord() {
     if (!IsModified())
         return TRUE;
     if (m_saveMode == IDYES) {
+        const bool ligneEnCours = m_ligneModifiee || m_nouvelleLigne;
         if (!AvantEnregistrement())
             return FALSE;
+        // A line the copy refused stays in the form as the user left it; otherwise the card
+        // shows the dates as saved.
+        const bool ligneRefusee = ligneEnCours && (m_ligneModifiee || m_nouvelleLigne);
         ApresEnregistrement();
+        if (!ligneRefusee)
+            ChargeTiers();
     } else
         ChargeTiers();
     m_saveMode = IDYES;
@@ -137,17 +175,31 @@ bool CFacturesPeriodiquesView::AvantEnregistrement() {
     // A line the copy refuses stays in the form (the user has been told); the copy is saved.
     if (m_ligneModifiee || m_nouvelleLigne)
         EnregistreLigne();
-    // The holder's periodic invoices are replaced whole or not at all.
+    // The holder's periodic invoices are replaced whole or not at all, from the copy brought
+    // up to the dossier's invoicing as it stands now.
     CFactPeriode dossier;
     const bool saved = EnUneTransaction(dossier, [&] {
         dossier.SetRangeTiers(m_typeTiers, m_codeTiers);
+        std::vector<Enregistrement> actuels;
+        for (int32_t pos = dossier.GetFirst(); pos >= 0; pos = dossier.GetNext())
+            std::memcpy(actuels.emplace_back().data(), dossier.GetBuffer(),
+                        FactPeriode::kStoredLength);
         if (!dossier.DeleteLoop())
             return false;
         CFactPeriodeTemp lignes;
         lignes.SetRangeTiers(m_typeTiers, m_codeTiers);
         for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext()) {
             dossier.InitBuffer();
-            std::memcpy(dossier.GetBuffer(), lignes.GetBuffer(), FactPeriode::kStoredLength);
+            unsigned char* ligne = dossier.GetBuffer();
+            std::memcpy(ligne, lignes.GetBuffer(), FactPeriode::kStoredLength);
+            if (const auto charge = m_charges.find(pos); charge != m_charges.end()) {
+                const auto actuel =
+                    std::find_if(actuels.begin(), actuels.end(), [&](const Enregistrement& a) {
+                        return MemeCle(a.data(), charge->second.data());
+                    });
+                if (actuel != actuels.end())
+                    ReprendSuivi(ligne, charge->second.data(), actuel->data());
+            }
             if (dossier.Insert() < 0)
                 return false;
         }

@@ -62,6 +62,7 @@ ON_UPDATE_COMMAND_UI(CFacturesPeriodiquesView::kSupprimerLigne, OnUpdateSupprime
 ON_UPDATE_COMMAND_UI(ID_CARD_DELETE, OnUpdateSupprimerLigne)
 ON_UPDATE_COMMAND_UI(CFacturesPeriodiquesView::kRestaurerTout, OnUpdateModifie)
 ON_UPDATE_COMMAND_UI(CFacturesPeriodiquesView::kEnregistrerTout, OnUpdateModifie)
+ON_UPDATE_COMMAND_UI(CFacturesPeriodiquesView::kListeAGenerer, OnUpdateNonModifie)
 // The card saves through its own commands.
 ON_UPDATE_COMMAND_UI(ID_CARD_SAVE, OnUpdateDisabled)
 ON_UPDATE_COMMAND_UI(ID_CARD_RESTORE, OnUpdateDisabled)
@@ -175,12 +176,14 @@ void CFacturesPeriodiquesView::ChargeTiers() {
     m_ligneModifiee = m_nouvelleLigne = false;
     m_copie.SetRangeTiers(m_typeTiers, m_codeTiers);
     m_copie.DeleteLoop();
+    m_charges.clear();
     CFactPeriode dossier;
     dossier.SetRangeTiers(m_typeTiers, m_codeTiers);
     for (int32_t pos = dossier.GetFirst(); pos >= 0; pos = dossier.GetNext()) {
         m_copie.InitBuffer();
         std::memcpy(m_copie.GetBuffer(), dossier.GetBuffer(), FactPeriode::kStoredLength);
-        m_copie.Insert();
+        if (const int32_t at = m_copie.Insert(); at >= 0)
+            std::memcpy(m_charges[at].data(), m_copie.GetBuffer(), FactPeriode::kStoredLength);
     }
     m_lignesGrille.SetRangeTiers(m_typeTiers, m_codeTiers);
     m_ligne = m_copie.GetFirst();
@@ -452,6 +455,10 @@ void CFacturesPeriodiquesView::OnUpdateSupprimerLigne(CCmdUI* pCmdUI) {
 
 void CFacturesPeriodiquesView::OnUpdateModifie(CCmdUI* pCmdUI) {
     pCmdUI->Enable(IsModified());
+}
+
+void CFacturesPeriodiquesView::OnUpdateNonModifie(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(!IsModified());
 }
 
 void CFacturesPeriodiquesView::OnDestroy() {

@@ -18,6 +18,7 @@
 #include "windows/frames/CFichiersView.h"
 
 #include <array>
+#include <map>
 #include <string>
 
 class CPiece;
@@ -116,6 +117,8 @@ protected:
     void OnUpdateEnregistrerLigne(CCmdUI* pCmdUI);
     void OnUpdateSupprimerLigne(CCmdUI* pCmdUI);
     void OnUpdateModifie(CCmdUI* pCmdUI);
+    // What the dossier holds is printed: not while the card has changes of its own.
+    void OnUpdateNonModifie(CCmdUI* pCmdUI);
     void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
@@ -143,6 +146,9 @@ private:
     // The family's periodic invoices onto its customers, when the user wants it.
     void CopieAuxClients();
 
+    // A periodic invoice's stored bytes.
+    using Enregistrement = std::array<unsigned char, tx::rec::FactPeriode::kStoredLength>;
+
     uint8_t m_typeTiers = 0;
     std::string m_codeTiers;
     std::string m_nomTiers;
@@ -156,6 +162,8 @@ private:
     bool m_rechargement = false;
 
     CFactPeriodeTemp m_copie;
+    // Each line of the copy as it was loaded from the dossier, by its position in the copy.
+    std::map<int32_t, Enregistrement> m_charges;
     // The grid reads through its own object, leaving the copy's buffer alone.
     CFactPeriodeTemp m_lignesGrille;
     CGridData m_data;

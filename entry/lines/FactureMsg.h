@@ -107,6 +107,8 @@ public:
     // values, master items, eco-contributions) are looked up in their lists (F4 or the cell's
     // button).
     bool HasLookup(uint32_t column) override;
+    // Codes are typed in capitals; a supplier's reference keeps the case it is typed in.
+    bool IsUpperCaseCol(uint32_t column) override { return column != kColRefFournisseur; }
     // The items picked in the list: one is typed into the line's code; several become lines of
     // their own at the focused row. In the other lists the record picked gives the cell its
     // code, as if typed; a range's list holds only the values its master item's variants have.
@@ -137,6 +139,11 @@ public:
     // when it could not be written.
     bool RecalculeLigneComposee(int32_t pos);
 
+    // The value of each range of `master` asked in its order, each list holding the values its
+    // variants have with those chosen before; the variant of those values then typed into the
+    // line's item code. False when a list was cancelled or no variant has those values.
+    bool ChoisitGammesMaster(const std::string& master);
+
 private:
     CLigne& Lignes() const;
     bool IsVente() const;
@@ -153,10 +160,6 @@ private:
     // The value of range `gamme` picked in its list among `valeurs`; false when cancelled.
     bool ChoisitValeurGamme(int gamme, const std::vector<std::string>& valeurs,
                             std::string& choisie);
-    // The value of each range of `master` asked in its order, each list holding the values its
-    // variants have with those chosen before; the variant of those values then typed into the
-    // line's item code. False when a list was cancelled or no variant has those values.
-    bool ChoisitGammesMaster(const std::string& master);
     // The variant of the line's master item and range values, when there is one, becomes the
     // line's item.
     void OnGammeChange();
@@ -201,8 +204,9 @@ private:
     // The linked items of a sales line whose item was just entered, handed to the view, which
     // inserts them in the edited line's place; false when there are none to propose.
     bool ProposeArticlesLies(const std::string& code);
-    // On a purchase document, a code that is a master item's rather than an item's opens the
-    // choice of its variants; true when it did.
+    // A code that is a master item's rather than an item's (as typed, or as the master keeps
+    // it) proposes its variants: by quantity on a purchase or stock document or in wholesale
+    // mode, else by the values of its ranges; true when it did.
     bool ProposeVariantes(const std::string& code);
     ResultatDepots ProposeDepots(const Chaine& article, const Chaine& depot, double quantite);
     // What became of a line short of stock whose item names a substitute: none offered (no

@@ -14,6 +14,7 @@
 #include "tables/base/TextesCles.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/ArticleSatellites.h"
+#include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/PromosRemises.h"
 #include "tables/parties/CRepresentant.h"
@@ -175,9 +176,15 @@ bool CFactureMsg::ProposeArticlesLies(const std::string& code) {
 }
 
 bool CFactureMsg::ProposeVariantes(const std::string& code) {
-    if (m_view == nullptr || (IsVente() && !m_view->IsModeGrossiste()) ||
-        !EDataTreeCursorLigne::IsCodeMaster(code))
+    if (m_view == nullptr)
         return false;
-    m_view->PostMessage(CFactureView::kMsgVariantes, 0, LPARAM(new Chaine(code.c_str())));
+    // A master's code as typed, or as the master keeps it ("tsh" for "TSH0000").
+    std::string master = code;
+    if (!EDataTreeCursorLigne::IsCodeMaster(master))
+        master = CArtMaster::CodeNormalise(code);
+    if (!EDataTreeCursorLigne::IsCodeMaster(master))
+        return false;
+    const WPARAM parGammes = IsVente() && !m_view->IsModeGrossiste() ? 1 : 0;
+    m_view->PostMessage(CFactureView::kMsgVariantes, parGammes, LPARAM(new Chaine(master.c_str())));
     return true;
 }

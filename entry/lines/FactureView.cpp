@@ -479,6 +479,12 @@ void CFactureView::OnFicheArticle() {
     int32_t pos = -1;
     if (m_grille.GetFocusRow() >= 0)
         pos = CArticle().GetEqualCode(std::string(doc->Copie().Lignes()->Rec().CodeArticle()));
+    // A line without an item asks for one: the items list picks it into the line.
+    if (pos < 0 && PeutModifier()) {
+        m_grille.SetActiveCol(CFactureMsg::kColArticle);
+        m_msg.OnOpenList(CFactureMsg::kColArticle, Chaine());
+        return;
+    }
     tx::entry::Host().OpenCard(tx::rec::Article::kTable, pos < 0 ? -1 : pos);
 }
 

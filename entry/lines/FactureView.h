@@ -64,8 +64,10 @@ public:
     // (the line itself comes first among the lines proposed, and replaces the edited one),
     // 1 when asked on a line (which stays); lParam a copy of the line, which the view frees.
     static constexpr UINT kMsgArticlesLies = 1145;
-    // Proposes the variants of a master item whose code was typed on a purchase document;
-    // lParam a copy of the master's code, which the view frees.
+    // Proposes the variants of a master item whose code was typed on a line: by quantity on a
+    // purchase or stock document or in wholesale mode (wParam 0), else by the values of its
+    // ranges, asked one after the other (wParam 1); lParam a copy of the master's code, which
+    // the view frees.
     static constexpr UINT kMsgVariantes = 1144;
 
     CFactureView();
@@ -76,6 +78,7 @@ public:
     void OnInitialUpdate() override;
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
     void ValideGrille() override { m_grille.SaveCurrent(); }
+    bool LigneEnCours() const override { return m_grille.IsLineModified(); }
     void SelectDevise(const char* code) override;
 
     EGrid& GetGrille() { return m_grille; }

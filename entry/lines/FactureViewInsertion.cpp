@@ -66,11 +66,15 @@ LRESULT CFactureView::OnMsgArticlesLies(WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-LRESULT CFactureView::OnMsgVariantes(WPARAM, LPARAM lParam) {
+LRESULT CFactureView::OnMsgVariantes(WPARAM wParam, LPARAM lParam) {
     const std::unique_ptr<Chaine> master(reinterpret_cast<Chaine*>(lParam));
     CFactureDoc* doc = GetPieceDoc();
     if (master == nullptr || doc == nullptr)
         return 0;
+    if (wParam == 1) {
+        m_msg.ChoisitGammesMaster(std::string(master->c_str()));
+        return 0;
+    }
     const tx::rec::Piece piece = doc->Copie().Rec();
     CSelectionAchatPieceGeneriqueDlg dialogue(*master, doc->Copie().GetBuffer(), Chaine(), this);
     dialogue.SelectDepot(Chaine(std::string(piece.CodeDepot()).c_str()));

@@ -51,7 +51,9 @@ void CompteLigne(ChiffresStock& chiffres, int kind, double quantite) {
 }
 
 bool CompteEgalTheorique() {
-    return ERegValue(ERegKey(kRegAppUser, "Inventaire"), "Stock Réel").Get(1) != 0;
+    return ERegValue(ERegKey(kRegAppUser, "Inventaire"), "Stock R\xE9"
+                                                         "el")
+               .Get(1) != 0;
 }
 
 } // namespace tx::entry

@@ -197,7 +197,7 @@ BOOL CStockDoc::OnOpenDocument(const char* key) {
     m_reponse = kResultNo;
     m_supprimeAnterieurs = false;
     // An inventory is counted in a working copy until it is validated.
-    if (m_kind == kInventaire && m_piece.Rec().Validee() == 0) {
+    if (m_kind == kInventaire && !IsInventaireValide(m_piece.Rec())) {
         tx::entry::SupprimeCopie(cle);
         if (!m_piece.CopiePiece(*m_copie, nullptr, 0))
             return FALSE;
@@ -236,10 +236,20 @@ bool CStockDoc::HasLignes() const {
     return false;
 }
 
-void CStockDoc::ValideGrilles() {
+bool CStockDoc::ValideGrilles() {
+    bool ecrites = true;
     for (CView* view : GetViews())
         if (auto* lignes = dynamic_cast<CStockView*>(view))
-            lignes->GetGrille().SaveCurrent();
+            ecrites = lignes->GetGrille().SaveCurrent() && ecrites;
+    return ecrites;
+}
+
+bool CStockDoc::LigneEnCours() const {
+    for (CView* view : GetViews())
+        if (auto* lignes = dynamic_cast<CStockView*>(view);
+            lignes && lignes->GetGrille().IsLineModified())
+            return true;
+    return false;
 }
 
 void CStockDoc::NotifieVues() {
@@ -332,6 +342,10 @@ void CStockDoc::GardeDepots() {
 }
 
 BOOL CStockDoc::SaveModified() {
+    // The line being typed belongs to the document: it is written first, and one the checks
+    // refuse keeps the window open rather than being dropped.
+    if (m_saisie && !ValideGrilles())
+        return FALSE;
     if (!IsModified() || !m_saisie || !HasLignes()) {
         GardeDepots();
         return TRUE;
@@ -362,7 +376,7 @@ BOOL CStockDoc::SaveModified() {
         // No is the default: a validated inventory can no longer change.
         m_reponse = TaskMessageBox(nullptr, ResourceText(ids::kValiderInventaire),
                                    kTaskYes | kTaskNo, nullptr, TaskIcon::Information, 4);
-        if (m_reponse != kResultYes)
+        if (m_reponse != kResultYes || !AccepteMouvementsDuJour())
             m_reponse = kResultNo;
         else if (!PrepareValidation())
             return FALSE;
@@ -374,6 +388,19 @@ BOOL CStockDoc::SaveModified() {
         return FALSE;
     ValideGrilles();
     return DoFileSave();
+}
+
+bool CStockDoc::AccepteMouvementsDuJour() {
+    const Piece p = m_copie->Rec();
+    m_copie->SetKeyRangeLignes(false);
+    const int count = MouvementsDuJourInventaire(p, *m_copie->Lignes());
+    if (count == 0)
+        return true;
+    const Chaine text =
+        Chaine().FormatRes(ids::kMouvementsJourInventaire, p.DatePiece().DateToString(1).c_str());
+    const Chaine content = Chaine().FormatRes(ids::kMouvementsJourInventaireDetail, count);
+    return TaskMessageBox(nullptr, text, kTaskYes | kTaskNo, &content, TaskIcon::Warning, 4) ==
+           kResultYes;
 }
 
 bool CStockDoc::PrepareValidation() {
@@ -434,8 +461,9 @@ bool CStockDoc::EcritInventaire() {
     m_piece.InitBuffer();
     std::memcpy(m_piece.GetBuffer(), m_copie->GetBuffer(), size_t(m_piece.GetSizeBuffer()));
     const bool valide = m_reponse == kResultYes;
+    // Validated, the inventory is closed: it moves the stock, and reads only from now on.
     if (valide)
-        m_piece.Rec().SetValidee(1);
+        m_piece.Rec().SetEtatTransfert(1);
     return EnUneTransaction(m_piece, [&] {
         CLigne& comptes = *m_copie->Lignes();
         ValidationInventaire validation(m_piece.Rec());
@@ -539,5 +567,5 @@ void CStockDoc::ImprimeAvec(void (*print)(tx::entry::PiecePrinter&, CStockDoc&))
 }
 
 void CStockDoc::OnUpdateEnregistrer(CCmdUI* ui) {
-    ui->Enable(m_saisie && IsModified());
+    ui->Enable(m_saisie && (IsModified() || LigneEnCours()));
 }

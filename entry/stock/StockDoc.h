@@ -90,7 +90,10 @@ private:
     // A line for each item handed over by an assembly that lacked them.
     void EcritArticlesEnAttente();
     bool HasLignes() const;
-    void ValideGrilles();
+    // Writes the line each lines grid is editing; false when one stays refused.
+    bool ValideGrilles();
+    // A lines grid holds a line typed and not yet written.
+    bool LigneEnCours() const;
     // A print of the document by `print`: nothing without lines or for a new document left
     // empty; a new document the print saved makes way for the next one.
     void ImprimeAvec(void (*print)(tx::entry::PiecePrinter&, CStockDoc&));
@@ -103,6 +106,9 @@ private:
     // The validation of an inventory asked for: its lock, then the confirmation of a complete
     // one (declined, the inventory is only saved). False when the save must stop.
     bool PrepareValidation();
+    // The movements dated on the inventory's day go on top of its counts: the user, told so,
+    // validates anyway or saves the counts alone; false for the counts alone.
+    bool AccepteMouvementsDuJour();
     void GardeDepots();
 
     uint8_t m_kind = 0;

@@ -6,6 +6,7 @@
 #include "documents/CPiece.h"
 #include "entry/selection/ItemListPick.h"
 #include "entry/selection/LignesVariantes.h"
+#include "entry/stock/ChiffresStock.h"
 #include "entry/stock/StockDoc.h"
 #include "entry/stock/StockView.h"
 #include "resources/StringIds.h"
@@ -44,7 +45,9 @@ EDate Aujourdhui() {
 
 } // namespace
 
-CStockGridMsg::CStockGridMsg() : m_articles(std::make_unique<CArticle>()) {}
+CStockGridMsg::CStockGridMsg()
+    : m_articles(std::make_unique<CArticle>()),
+      m_compteEgalTheorique(tx::entry::CompteEgalTheorique()) {}
 CStockGridMsg::~CStockGridMsg() = default;
 
 void CStockGridMsg::Attach(CStockDoc* doc, CStockView* view) {
@@ -108,9 +111,12 @@ void CStockGridMsg::ChargerArticle() {
     const double quantite = line.Quantite();
     lignes.SetHeader(m_doc->Copie().GetBuffer());
     lignes.InitFromArticleStock(*m_articles, Kind());
-    // A quantity typed before the item stays.
+    // A quantity typed before the item stays; a count without one starts at the theoretical
+    // stock when the user chose so.
     if (quantite != 0)
         line.SetQuantite(quantite);
+    else if (Kind() == kInventaire && m_compteEgalTheorique)
+        line.SetQuantite(line.StockTheorique());
     if (Kind() == kInventaire)
         line.SetEcartInventaire(line.Quantite() - line.StockTheorique());
     if (GetGrid() != nullptr) {

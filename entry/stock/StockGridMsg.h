@@ -45,6 +45,7 @@ public:
     void OnMenu(int zone, CPoint point) override;
     // The item code is looked up in the items list; a code typed that is no item opens it.
     bool HasLookup(uint32_t column) override { return column == kColArticle; }
+    bool IsUpperCaseCol(uint32_t column) override { return column == kColArticle; }
     void OnOpenList(uint32_t column, const Chaine& text) override;
 
 private:
@@ -67,4 +68,6 @@ private:
     CStockDoc* m_doc = nullptr;
     CStockView* m_view = nullptr;
     bool m_lignesPreparees = false;
+    // The user's choice for inventories: a count starts at the theoretical stock.
+    bool m_compteEgalTheorique = true;
 };

@@ -264,8 +264,9 @@ void CStockView::Recharge() {
     }
     const Piece p = copie.Rec();
     MontreDateNumero();
-    if (auto* tournant = dynamic_cast<CButton*>(GetDlgItem(kTournant)))
-        tournant->SetCheck(p.InventaireTournant() != 0 ? 1 : 0);
+    // The check box of the template shows whether the inventory is a rotating one.
+    if (CWnd* tournant = GetDlgItem(int(kTournant)))
+        tournant->SendMessage(BM_SETCHECK, p.InventaireTournant() != 0 ? 1 : 0);
     RempliDepots();
     AppliqueSaisie();
     MajInfosStock();

@@ -36,6 +36,7 @@ public:
     // again and the grid in focus.
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
     void ValideGrille() override { m_grille.SaveCurrent(); }
+    bool LigneEnCours() const override { return m_grille.IsLineModified(); }
     // The grid, its rows read again first when the document changed while the tab was hidden.
     EGrid& GetGrille();
     // The grid's context menu at `point` (grid coordinates): inserting and deleting take one

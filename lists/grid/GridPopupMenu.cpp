@@ -4,6 +4,8 @@
 
 #include "platform/ui/Menu.h"
 
+#include <QMenu>
+
 void CGridCtrl::LoadPopupMenu(UINT id) {
     m_menuId = id;
     m_pMenu.reset();
@@ -65,6 +67,9 @@ void CGridCtrl::OnRClicked(int, long, CPoint point) {
     parent->SendMessage(WM_GRID_CONTEXTMENU, WPARAM(this), LPARAM(&point));
     if (!m_bPopupMenu || PopupMenu().GetMenuItemCount() <= 0)
         return;
+    // Each entry enabled as the owner's state allows, as its own menus are.
+    if (QMenu* menu = m_pMenu->GetQMenu())
+        tx::ui::UpdateCommandActions(menu->actions(), parent);
     const CPoint at = CellAreaToScreen(point);
     if (const int chosen =
             m_pMenu->TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, parent))

@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kShortened = "txShortened";
 constexpr const char* kExpandItem = "txExpand";
 constexpr const char* kExpandOnce = "txExpandOnce";
+constexpr const char* kOpening = "txOpening";
 // "Développer"
 constexpr uint32_t kMenuExpand = 64863;
 
@@ -102,6 +103,9 @@ void ShortenedMenus::Watch(QMenu* menu) {
 }
 
 void ShortenedMenus::Shorten(QMenu* menu) {
+    // A wait belongs to its opening: a menu closed and opened again waits anew.
+    const int opening = menu->property(kOpening).toInt() + 1;
+    menu->setProperty(kOpening, opening);
     const bool whole = m_fullMenus || menu->property(kExpandOnce).toBool();
     menu->setProperty(kExpandOnce, false);
     bool shortened = false;
@@ -126,11 +130,16 @@ void ShortenedMenus::Shorten(QMenu* menu) {
     ExpandItem(menu)->setVisible(true);
     if (m_afterDelay) {
         QPointer<QMenu> open(menu);
-        QTimer::singleShot(kExpandDelayMs, menu, [open] {
-            if (open && open->isVisible())
-                Expand(open);
+        QTimer::singleShot(kExpandDelayMs, menu, [open, opening] {
+            if (open && open->property(kOpening).toInt() == opening)
+                DelayElapsed(open);
         });
     }
+}
+
+void ShortenedMenus::DelayElapsed(QMenu* menu) {
+    if (menu->isVisible())
+        menu->setProperty(kExpandOnce, true);
 }
 
 void ShortenedMenus::Expand(QMenu* menu) {

@@ -1,7 +1,8 @@
 // The shortened menus of the main frame's menu bar: a few rarely used commands stay out of a
-// menu until the user asks for the whole menu (its last item, "Développer", or a short wait
-// with the menu open when that option is on) or has used them once. With full menus on,
-// every command shows.
+// menu until the user asks for the whole menu (its last item, "Développer") or has used them
+// once. A menu that stays open a short while without a choice opens whole the next time, when
+// that option is on: an open menu never changes by itself, so no entry moves under the pointer.
+// With full menus on, every command shows.
 #pragma once
 
 #include "platform/ui/UiTypes.h"
@@ -32,6 +33,8 @@ public:
     void Shorten(QMenu* menu);
     // Shows the commands `menu` left out, while it is open.
     static void Expand(QMenu* menu);
+    // The short wait with `menu` open is over: when still open, it opens whole next time.
+    static void DelayElapsed(QMenu* menu);
 
 private:
     void Watch(QMenu* menu);

@@ -189,7 +189,8 @@ LRESULT CWizInventaire1::OnWizardNext() {
                 choix.depot = depot.code.c_str();
         CPiece ouvert;
         if (!choix.depot.empty() && !CDepot::IsInventaireValide(choix.depot.c_str()) &&
-            tx::stock::LitInventaireOuvert(choix.depot, ouvert) && ouvert.Rec().Validee() == 0 &&
+            tx::stock::LitInventaireOuvert(choix.depot, ouvert) &&
+            !tx::documents::IsInventaireValide(ouvert.Rec()) &&
             !(ouvert.Rec().InventaireTournant() != 0 && choix.tournant)) {
             switch (tx::stock::DemandeContinuerInventaire(ouvert)) {
             case kResultNo:
@@ -305,7 +306,8 @@ BOOL CWizInventaire2::OnSetActive() {
     // An open inventory (not gone, not validated) that the preparation adds to, unless both it
     // and the new one are rotating.
     if (!CDepot::IsInventaireValide(choix.depot.c_str()) &&
-        tx::stock::LitInventaireOuvert(choix.depot, ouvert) && ouvert.Rec().Validee() == 0 &&
+        tx::stock::LitInventaireOuvert(choix.depot, ouvert) &&
+        !tx::documents::IsInventaireValide(ouvert.Rec()) &&
         !(ouvert.Rec().InventaireTournant() != 0 && choix.tournant)) {
         m_nouveauNumero = false;
         const EDate date = ouvert.Rec().DatePiece();

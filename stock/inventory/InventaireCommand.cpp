@@ -82,7 +82,8 @@ void LanceAssistantInventaire(InventaireHost& host, bool tournant) {
         CPiece ouvert;
         const std::string depot = AppTables::Get().DepotDefaut().c_str();
         if (!AppTables::Get().PlusieursDepots() && !CDepot::IsInventaireValide(nullptr) &&
-            LitInventaireOuvert(depot, ouvert) && ouvert.Rec().Validee() == 0) {
+            LitInventaireOuvert(depot, ouvert) &&
+            !tx::documents::IsInventaireValide(ouvert.Rec())) {
             switch (DemandeContinuerInventaire(ouvert)) {
             case kResultYes:
                 break;

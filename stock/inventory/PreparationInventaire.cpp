@@ -76,7 +76,7 @@ bool CPreparationInventaire::PrepareDocument() {
         // A rotating inventory is prepared beside an open rotating one; otherwise the open
         // inventory takes the new items. A validated one is never added to, whatever the
         // warehouse still says.
-        if (m_piece.Rec().Validee() == 0 &&
+        if (!tx::documents::IsInventaireValide(m_piece.Rec()) &&
             (m_piece.Rec().InventaireTournant() == 0 || !m_choix.tournant)) {
             m_choix.depot = std::string(TexteChampZ(m_piece.Rec().CodeDepot()));
             if (!m_plusieursDepots)

@@ -58,13 +58,17 @@ void CArtMaster::InitBuffer() {
     Rec().SetOptionMaster(1);
 }
 
-void CArtMaster::NormaliseCode() {
-    std::string code(Rec().CodeMaster());
+std::string CArtMaster::CodeNormalise(std::string_view typed) {
+    std::string code(typed);
     for (char& c : code)
         c = ToUpperChar(c);
     if (code.size() < kLongueurCode)
         code.append(kLongueurCode - code.size(), '0');
-    Rec().SetCodeMaster(code);
+    return code;
+}
+
+void CArtMaster::NormaliseCode() {
+    Rec().SetCodeMaster(CodeNormalise(Rec().CodeMaster()));
 }
 
 int32_t CArtMaster::Insert() {

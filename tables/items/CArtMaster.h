@@ -6,6 +6,7 @@
 #include "dictionary/rec/ArtMaster.h"
 #include "dossier/GDataTable.h"
 
+#include <string>
 #include <string_view>
 
 class CWnd;
@@ -35,6 +36,8 @@ public:
     void CalcExtensions() override;
     bool IsInFilter() override;
 
+    // The code as a master keeps it: in capitals, padded with '0' to 7 characters.
+    static std::string CodeNormalise(std::string_view code);
     void NormaliseCode();
     // Posts one movement of a variant (document kind, quantity, value, added or removed, the
     // variant not in stock, till-receipt amount) and writes the record under its lock.

@@ -67,6 +67,12 @@ void CStatArt::DiffereEcritures() {
         side->DiffereEcritures();
 }
 
+void CStatArt::StockSeul() {
+    CStatMouvements::StockSeul();
+    for (CStatMouvements* side : Cotes())
+        side->StockSeul();
+}
+
 bool CStatArt::EcritDifferees() {
     bool ok = CStatAnnee::EcritDifferees();
     for (CStatAnnee* side : Cotes())

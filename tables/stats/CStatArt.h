@@ -45,6 +45,8 @@ public:
     bool OpenStat(const tx::rec::Article& article, std::string_view depot, int year, bool create);
     // With the family, collection and generic-item records alike.
     void DiffereEcritures() override;
+    // With the family, collection and generic-item records alike.
+    void StockSeul() override;
     bool EcritDifferees() override;
     // Posts or takes off one document line into the open records. Manufacturing orders post
     // as an entry (manufactured items) or as an exit of the negated figures (plain items);
@@ -105,10 +107,9 @@ public:
 
 private:
     // What a purge takes off the family's and collection's records of the item (not created
-    // when missing): the open record's inventory base, the month's entries and exits, its
-    // sales and purchases.
+    // when missing): the open record's inventory base, the month's entries and exits.
     struct ZonesPurgees {
-        bool base, mouvements, ventesAchats;
+        bool base, mouvements;
     };
     void RetireCotes(const tx::rec::Article& article, std::string_view depot, int year, int month,
                      const ZonesPurgees& zones);

@@ -72,10 +72,6 @@ void CStatArt::RetireCotes(const tx::rec::Article& article, std::string_view dep
         std::vector<std::pair<int, int>> paires;
         if (zones.mouvements)
             paires = {{l.entrees, m_layout.entrees}, {l.sorties, m_layout.sorties}};
-        if (zones.ventesAchats) {
-            paires.emplace_back(l.ventes, m_layout.ventes);
-            paires.emplace_back(l.achats, m_layout.achats);
-        }
         for (auto [theirs, ours] : paires) {
             const int at = ours + 16 * (month - 1);
             side->CumulePaire(theirs, month, LitDouble(mien, at), LitDouble(mien, at + 8), false);
@@ -108,8 +104,7 @@ bool CStatArt::PurgeStat(const tx::rec::Ligne& ligne, CArticle& articles, const 
     // their items.
     const bool ok = PurgeAnnees(
         code, depot, ligne.DateLigne(), c, [&](int year, int month, bool moisInventaire) {
-            RetireCotes(a, depot, year, month,
-                        {month == 0 || moisInventaire, month != 0, moisInventaire});
+            RetireCotes(a, depot, year, month, {month == 0 || moisInventaire, month != 0});
         });
     CloseStat();
     if (!ok)

@@ -80,6 +80,8 @@ bool CStatMouvements::Poste(const StatMouvement& recu, bool add) {
         break;
     case kinds::kCommandeFournisseur:
     case kinds::kCommandeClient:
+        if (m_stockSeul)
+            break;
         if (m.ChangeAnnee())
             ok = SwitchYear(m.dateLigne.year, false);
         if (ok)
@@ -94,6 +96,8 @@ bool CStatMouvements::Poste(const StatMouvement& recu, bool add) {
     case kinds::kFactureFournisseur:
         if (Stocke(m) && m.apresInventaire)
             CumulePaire(l.entrees, mois, m.quantite, m.valeur, add);
+        if (m_stockSeul)
+            break;
         if (m.ChangeAnnee())
             ok = SwitchYear(m.dateLigne.year, true);
         if (ok)
@@ -108,6 +112,8 @@ bool CStatMouvements::Poste(const StatMouvement& recu, bool add) {
     case kinds::kTicket:
         if (m.apresInventaire)
             CumulePaire(l.sorties, mois, m.quantite, m.valeur, add);
+        if (m_stockSeul)
+            break;
         if (m.ChangeAnnee())
             ok = SwitchYear(m.dateLigne.year, true);
         if (ok)

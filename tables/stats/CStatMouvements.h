@@ -30,6 +30,10 @@ public:
     // Posts (add) or takes off one movement into the open record; false when no record is
     // open or a write fails.
     bool Poste(const StatMouvement& m, bool add);
+    // From now on only the stock moves: entries, exits and counts are posted, never orders,
+    // purchases or sales. An inventory puts the movements of its month back on the count, in
+    // records whose sales and purchases it left alone.
+    virtual void StockSeul() { m_stockSeul = true; }
 
 private:
     bool Stocke(const StatMouvement& m) const;
@@ -37,6 +41,7 @@ private:
     void PosteVentes(const StatMouvement& m, int month, bool add);
 
     StatRegles m_regles;
+    bool m_stockSeul = false;
 };
 
 } // namespace tx::stats

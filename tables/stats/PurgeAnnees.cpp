@@ -49,8 +49,9 @@ bool CStatAnnee::PurgeAnnees(std::string_view code, std::string_view depot, cons
             RetireAnnee(c.ve, LitDouble(b, e + 8), p.montant);
             RetireAnnee(c.qs, LitDouble(b, s), p.quantite);
             RetireAnnee(c.vs, LitDouble(b, s + 8), p.montant);
-            // The count's own month also forgets its base, sales and purchases, unless the
-            // statistics are being recalculated from the documents.
+            // The count's own month also forgets its base, unless the statistics are being
+            // recalculated from the documents. Its sales and purchases stay: they happened, and
+            // the movements put back on the count bring only their stock.
             const bool moisInventaire =
                 year == anneeLigne && m == moisLigne && AppContext::Get().RecalculEnCours == 0;
             avantRetrait(year, m, moisInventaire);
@@ -59,9 +60,6 @@ bool CStatAnnee::PurgeAnnees(std::string_view code, std::string_view depot, cons
             if (moisInventaire) {
                 EcritDouble(b, m_layout.inventaireQte, 0);
                 EcritDouble(b, m_layout.inventaireVal, 0);
-                for (int pair : {m_layout.ventes, m_layout.achats})
-                    for (int at : {pair + 16 * (m - 1), pair + 16 * (m - 1) + 8})
-                        EcritDouble(b, at, 0);
             }
             change = true;
         }

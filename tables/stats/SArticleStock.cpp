@@ -106,6 +106,11 @@ bool SArticleStock::EcritDifferees() {
     return stats.EcritDifferees() && articlesEcrits;
 }
 
+void SArticleStock::StockSeul() {
+    m_stockSeul = true;
+    stats.StockSeul();
+}
+
 bool SArticleStock::MajStatsLigne(tx::rec::Ligne ligne, bool add) {
     TX_EXPECT(ligne.TypePiece() >= kinds::kInventaire && ligne.TypePiece() <= kinds::kTransfert,
               "only a document's line moves stock");
@@ -176,6 +181,9 @@ void SArticleStock::PosteMaster(const tx::rec::Ligne& ligne, int kind, double q,
         (ligne.Gamme1().empty() && ligne.Gamme2().empty() && ligne.Gamme3().empty()))
         return;
     const std::string key = KeyText(ligne.CodeArtMaster(), tx::rec::ArtMaster::kCodeMasterWidth);
+    // A till receipt moving the stock alone goes out as an invoice does, without its till sale.
+    if (m_stockSeul && kind == kinds::kTicket)
+        kind = kinds::kFacture;
     if (m_masters.GetEqual(0, key.data(), int(key.size())) >= 0)
         m_masters.MajStock(uint8_t(kind), q, v, add, articles.Rec().bNonStocke() != 0,
                            ligne.NetTTCApresRemises());
@@ -246,7 +254,7 @@ bool SArticleStock::MajStockLigne(const tx::rec::Ligne& ligne, double q, double 
         // A non-stock item counts its invoiced and till-receipt sales only; what a posting
         // added, the removal takes off again, values included.
         if (stocke || kinds::IsVenteFacturee(kind)) {
-            if (kind == kinds::kTicket)
+            if (kind == kinds::kTicket && !m_stockSeul)
                 Cumule(a, kVentesTickets, q, ligne.NetTTCApresRemises(), add);
             paire(kSorties);
         }

@@ -44,6 +44,9 @@ struct SArticleStock {
     void DiffereEcritures();
     // Writes the records kept since DiffereEcritures; false when a write failed.
     bool EcritDifferees();
+    // From here on, lines move only the stock: entries, exits and counts in the statistics and
+    // the counters, none of their orders, purchases, sales or till sales (CStatMouvements).
+    void StockSeul();
     // Posts one line as a document of kinds 9 to 27 does when it is saved or removed: reads
     // the item, and unless it is not stock-managed, writes the unit cost used into the line
     // (posting; removal keeps the cost written then), values the line and posts it.
@@ -115,6 +118,7 @@ private:
     EcrituresDifferees m_articlesDifferes{articles};
     // Where each item read here stands, so that reading it again is a read by position.
     std::map<std::string, int32_t, std::less<>> m_positions;
+    bool m_stockSeul = false;
 };
 
 } // namespace tx::stats

@@ -95,7 +95,7 @@ bool SArticleStock::MajStockLigneComp(const tx::rec::LigneComp& comp, double q, 
         }
         if (!apres || (!stocke && !kinds::IsVenteFacturee(kind)))
             break;
-        if (kind == kinds::kTicket)
+        if (kind == kinds::kTicket && !m_stockSeul)
             Cumule(a, kVentesTickets, q, comp.NetTTCApresRemises(), add);
         Cumule(a, kSorties, q, v, add);
         break;

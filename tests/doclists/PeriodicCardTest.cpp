@@ -3,6 +3,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/FamCli.h"
 #include "doclists/periodic/AlertesFacturation.h"
+#include "doclists/periodic/FacturationPeriodique.h"
 #include "doclists/periodic/FacturesPeriodiquesView.h"
 #include "doclists/periodic/FrequencePages.h"
 #include "lists/program/ListPrint.h"
@@ -11,6 +12,8 @@
 #include "tables/reference/CFactPeriode.h"
 #include "tests/support/DocListsFixture.h"
 #include "tests/support/ScriptedDialogs.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -60,9 +63,19 @@ protected:
     // A new line modelled on quote DV `number`, to the end of 2031, as the user types it.
     static void NewLine(View& card, int number) {
         card.SendMessage(WM_COMMAND, View::kNouvelleLigne);
-        card.NumeroEdit().SetInputData(("DV " + std::to_string(number)).c_str());
-        card.NumeroEdit().OnModifyValue();
+        TypeNumber(card, "DV " + std::to_string(number));
         TypeDate(card, View::kFin, {31, 12, 2031});
+    }
+    // The model's number typed into its edit, which the user then leaves.
+    static void TypeNumber(View& card, const std::string& number) {
+        auto* edit = qobject_cast<QLineEdit*>(card.NumeroEdit().GetWidget());
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        QApplication::processEvents();
+        edit->selectAll();
+        edit->insert(QString::fromLatin1(number.c_str()));
+        card.GetDlgItem(int(View::kFin))->GetWidget()->setFocus();
+        QApplication::processEvents();
     }
     static void TypeDate(View& card, UINT id, const EDate& date) {
         auto* edit = dynamic_cast<CDateEdit*>(card.GetDlgItem(int(id)));
@@ -157,6 +170,12 @@ TEST_F(PeriodicCardTest, ACustomersLinesAreCheckedSavedAndSetItsFlag) {
     }
     EXPECT_EQ(card->GridData().GetRowsLoaded(), 1);
     EXPECT_TRUE(Periodics().empty()) << "nothing reaches the dossier before the card is saved";
+    // Saving everything with a line the copy refuses keeps that line in the form.
+    NewLine(*card, 99);
+    m_boxes.shown.clear();
+    card->SendMessage(WM_COMMAND, View::kEnregistrerTout);
+    EXPECT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(card->LineRec().PieceNumero(), 99);
 
     // The user clicks the saved line.
     card->Grid().OnLClicked(0, 0);
@@ -279,6 +298,77 @@ TEST_F(PeriodicCardTest, AnAlertIsRaisedOnceAndItsCustomerPrintedOnce) {
     tx::ui::ModalScript again;
     Command(kCardAlerts);
     EXPECT_EQ(again.Verify(), "");
+}
+
+// A card left open while a run prepares its customer's invoices, then saved for another change,
+// keeps the dates the run reached: the next run invoices no month twice.
+TEST_F(PeriodicCardTest, ACardOpenDuringARunKeepsTheDatesTheRunReached) {
+    View* card = OpenCard(kCardCustomers, 20259, "PER01");
+    ASSERT_NE(card, nullptr);
+    NewLine(*card, 1);
+    TypeStart(*card, {1, 1, 2026});
+    card->OnFrequence(View::kMensuelle);
+    ASSERT_TRUE(card->EnregistreLigne());
+    card->SendMessage(WM_COMMAND, View::kEnregistrerTout);
+
+    CFPeriode pending;
+    ASSERT_GE(tx::doclists::PreparerFactures(pending, {31, 3, 2026}), 0);
+    const auto stored = [] {
+        CFactPeriode periodics;
+        periodics.SetRangeTiers(0, "PER01");
+        EXPECT_GE(periodics.GetFirst(), 0);
+        return std::pair{EDate(periodics.Rec().DateFactPeriodique()),
+                         EDate(periodics.Rec().DateSuivante())};
+    };
+    const auto afterRun = stored();
+    ASSERT_EQ(afterRun.first.month, 3) << "the run prepared up to March";
+    ASSERT_EQ(tx::doclists::GenererFactures(pending).size(), 3u);
+
+    // The user, on the card opened before the run, turns the alerts on and saves everything.
+    card->GetDlgItem(int(View::kAlertes))->SendMessage(BM_SETCHECK, 1);
+    card->SendMessage(WM_COMMAND, MAKELONG(View::kAlertes, BN_CLICKED));
+    card->SendMessage(WM_COMMAND, View::kEnregistrerTout);
+    EXPECT_EQ(stored(), afterRun);
+    EXPECT_EQ(EDate(card->LineRec().DateSuivante()), afterRun.second) << "the card shows it";
+    CFactPeriode periodics;
+    periodics.SetRangeTiers(0, "PER01");
+    ASSERT_GE(periodics.GetFirst(), 0);
+    EXPECT_NE(periodics.Rec().AlerteActive(), 0) << "the user's change is saved";
+
+    const auto count = [&pending] {
+        int n = 0;
+        for (int32_t pos = pending.GetFirst(); pos >= 0; pos = pending.GetNext())
+            ++n;
+        return n;
+    };
+    ASSERT_GE(tx::doclists::PreparerFactures(pending, {31, 3, 2026}), 0);
+    EXPECT_EQ(count(), 0) << "no month prepared twice";
+}
+
+// The grid's menu offers what the card's state allows: saving and restoring a changed card,
+// saving a line being edited, a new line unless one is being typed, the list of the invoices
+// to generate only for what the dossier holds.
+TEST_F(PeriodicCardTest, TheGridsMenuOffersWhatTheCardsStateAllows) {
+    View* card = OpenCard(kCardCustomers, 20259, "PER01");
+    ASSERT_NE(card, nullptr);
+    const auto offered = [card](UINT command) {
+        tx::ui::ModalScript script;
+        script.ExpectMenu(command);
+        card->Grid().OnRClicked(0, 0, CPoint(5, 5));
+        return script.Verify().empty();
+    };
+    EXPECT_FALSE(offered(View::kEnregistrerTout));
+    EXPECT_FALSE(offered(View::kRestaurerTout));
+    EXPECT_FALSE(offered(View::kEnregistrerLigne));
+    EXPECT_FALSE(offered(View::kSupprimerLigne)) << "no line";
+    EXPECT_TRUE(offered(View::kNouvelleLigne));
+    QApplication::processEvents();
+    NewLine(*card, 1);
+    EXPECT_FALSE(offered(View::kNouvelleLigne)) << "one is being typed";
+    EXPECT_FALSE(offered(View::kListeAGenerer)) << "the card has changes";
+    EXPECT_TRUE(offered(View::kEnregistrerLigne));
+    QApplication::processEvents();
+    EXPECT_EQ(card->GridData().GetRowsLoaded(), 1);
 }
 
 // "Numéro :" opens the sales list on the line's kind; the document the user picks there

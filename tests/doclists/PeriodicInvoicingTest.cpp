@@ -107,6 +107,22 @@ protected:
         return invoices;
     }
 
+    // A monthly periodic invoice with two months due before today, neither on today, and an
+    // invoice of today that the chronology refuses them to come before; today.
+    EDate TwoMonthsDueBeforeAnInvoiceOfToday() {
+        EDate today;
+        today.Today();
+        EDate start(1, today.month, today.year);
+        start.SetNbMonths(-2);
+        Periodic(kMonthly, start, m_model, 0, "PER01", today.day == 1 ? 28 : 1);
+        Make(kFacture, "FA", 900, today, "PER01");
+        CSociete company;
+        company.ReadSociete();
+        company.Rec().SetModeChronologie(0);
+        EXPECT_GE(company.GDataTable::Update(), 0);
+        return today;
+    }
+
     sPieceKey m_model;
 };
 
@@ -190,7 +206,10 @@ TEST_F(PeriodicInvoicingTest, TheMenuCommandPreparesShowsAndGeneratesUpToToday) 
         EXPECT_NE(list.GetText(0).find("PER01      - Fromagerie Roux"), std::string::npos);
         return IDOK;
     });
-    script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
+    script.ExpectDialog(CPiecesGenereesDlg::kTemplate, [](CWnd& generated) {
+        EXPECT_EQ(generated.GetWindowText(), "Facturation p\xE9riodique");
+        return IDCANCEL;
+    });
     Command(kPeriodicInvoicing);
     EXPECT_EQ(script.Verify(), "");
     EXPECT_EQ(Invoices().size(), 2u);
@@ -204,18 +223,7 @@ TEST_F(PeriodicInvoicingTest, TheMenuCommandPreparesShowsAndGeneratesUpToToday) 
 }
 
 TEST_F(PeriodicInvoicingTest, CheckedInvoicesBeforeTheLastInvoiceTakeTheDateTheUserGives) {
-    EDate today;
-    today.Today();
-    // Two invoices due before today, neither on today: an invoice of the same periodic already
-    // due on the date the user gives would stand on that date twice, which the program refuses.
-    EDate start(1, today.month, today.year);
-    start.SetNbMonths(-2);
-    Periodic(kMonthly, start, m_model, 0, "PER01", today.day == 1 ? 28 : 1);
-    Make(kFacture, "FA", 900, today, "PER01");
-    CSociete company;
-    company.ReadSociete();
-    company.Rec().SetModeChronologie(0);
-    ASSERT_GE(company.GDataTable::Update(), 0);
+    const EDate today = TwoMonthsDueBeforeAnInvoiceOfToday();
     EDate yesterday = today;
     yesterday.PreviousDay();
     m_boxes.answer = kResultYes;
@@ -254,6 +262,45 @@ TEST_F(PeriodicInvoicingTest, CheckedInvoicesBeforeTheLastInvoiceTakeTheDateTheU
     const std::vector<std::string> left = PendingDates();
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(kept, left[0].substr(6, 2) + "/" + left[0].substr(4, 2) + "/" + left[0].substr(0, 4));
+}
+
+// Two months of one periodic invoice due before the dossier's last invoice both take the date
+// the user gives; a date after today is refused, since every invoice entered today would then
+// come before it.
+TEST_F(PeriodicInvoicingTest, TwoMonthsBeforeTheLastInvoiceTakeOneDateNeverALaterOneThanToday) {
+    const EDate today = TwoMonthsDueBeforeAnInvoiceOfToday();
+    EDate tomorrow = today;
+    tomorrow.NextDay();
+    m_boxes.answer = kResultYes;
+    tx::ui::ModalScript script;
+    script.ExpectDialog(CFacturationPeriodiqueDlg::kTemplate, [](CWnd& dialog) {
+        EXPECT_EQ(dynamic_cast<CFacturationPeriodiqueDlg&>(dialog).List().GetCount(), 2);
+        return IDOK;
+    });
+    script.ExpectDialog(CChangerDateFactPerDlg::kTemplate, [&](CWnd& dialog) {
+        auto& change = dynamic_cast<CChangerDateFactPerDlg&>(dialog);
+        m_boxes.shown.clear();
+        change.GetDlgItem(CChangerDateFactPerDlg::kDate)
+            ->SetWindowText(tomorrow.DateToString(1).c_str());
+        change.OnOK();
+        EXPECT_EQ(m_boxes.shown,
+                  std::vector<std::string>{"La date ne peut pas d\xE9passer le " +
+                                           std::string(today.DateToString(1).c_str()) +
+                                           " : les factures saisies ensuite \xE0 la date du jour "
+                                           "seraient refus\xE9"
+                                           "es par la chronologie des factures."});
+        change.GetDlgItem(CChangerDateFactPerDlg::kDate)
+            ->SetWindowText(today.DateToString(1).c_str());
+        return IDOK;
+    });
+    script.ExpectDialog(CPiecesGenereesDlg::kTemplate, IDCANCEL);
+    Command(kPeriodicInvoicing);
+    EXPECT_EQ(script.Verify(), "");
+    const std::map<int32_t, std::string> invoices = Invoices();
+    ASSERT_EQ(invoices.size(), 3u) << "FA 900 and both months";
+    for (const auto& [number, date] : invoices)
+        EXPECT_EQ(date, Text(today)) << number;
+    EXPECT_TRUE(PendingDates().empty());
 }
 
 TEST_F(PeriodicInvoicingTest, TheUpdateWizardSwitchesAFamilyRangeAndItsCustomers) {

@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QTableWidget>
 #include <QThread>
@@ -117,6 +118,28 @@ protected:
         table->item(row, int(found - columns.begin()))->setText(QString::fromUtf8(text));
         QApplication::processEvents();
     }
+    // Types `text` into the editor of a cell as keys would, and ends the cell's edit with
+    // Enter; the text the editor showed.
+    static QString TypeInEditor(EGrid& grid, int row, uint32_t column, const char* text) {
+        auto* table = qobject_cast<QTableWidget*>(grid.GetWidget());
+        const std::vector<uint32_t> columns = grid.GetColumns();
+        const auto found = std::find(columns.begin(), columns.end(), column);
+        if (table == nullptr || found == columns.end())
+            return QString();
+        QTableWidgetItem* cell = table->item(row, int(found - columns.begin()));
+        table->setCurrentItem(cell);
+        table->editItem(cell);
+        QApplication::processEvents();
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (edit == nullptr)
+            return QString();
+        edit->insert(QString::fromUtf8(text));
+        const QString shown = edit->text();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QApplication::processEvents();
+        return shown;
+    }
     // Types an item code and a quantity on a new line at the end of the lines and leaves it.
     void AddLine(const char* item, const char* quantity) {
         EGrid& grid = Grid();
@@ -181,8 +204,10 @@ protected:
         Command(57603);
         EXPECT_EQ(script.Verify(), "");
     }
-    // The document window closed without its changes.
+    // The document window closed without its changes, the line being typed dropped first.
     void Discard() {
+        if (CFactureView* lines = Tab<CFactureView>())
+            lines->GetGrille().OnCancel();
         Doc()->SetModifiedFlag(FALSE);
         CloseWindow();
     }

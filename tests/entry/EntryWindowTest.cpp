@@ -170,6 +170,38 @@ TEST_F(EntryWindowTest, AnInvoiceIsSavedWithItsNumberAndReopensAsSaved) {
     EXPECT_EQ(script.Verify(), "");
 }
 
+// A quantity changed on a stored document and not yet written (its line still in edition) is
+// part of the document: closing asks about it and saves it, the save command writes it.
+TEST_F(EntryWindowTest, AQuantityStillBeingTypedIsAskedAboutNeverDropped) {
+    EnterInvoice();
+    tx::ui::ModalScript saving;
+    Save(saving);
+    ASSERT_EQ(saving.Verify(), "");
+    const sPieceKey key = Doc()->Stocke().Key();
+    TypeCell(Grid(), 0, CFactureMsg::kColQuantite, "1");
+    ASSERT_TRUE(Grid().IsLineModified());
+    tx::ui::ModalScript closing;
+    closing.ExpectMessageBox(IDYES, "Enregistrer les modifications");
+    CloseWindow();
+    EXPECT_EQ(closing.Verify(), "");
+    EXPECT_EQ(WindowCount(), 0);
+    ASSERT_TRUE(m_app->OpenSalesPiece(&key));
+    QApplication::processEvents();
+    EXPECT_EQ(Showing().lines, (std::vector<std::string>{"QUINC001 x 1,00", "QUINC002 x 3,00"}));
+}
+
+// Codes are typed in capitals, as they are stored; a supplier's own reference keeps its case.
+TEST_F(EntryWindowTest, ALinesCodesAreTypedInCapitals) {
+    Command(6212);
+    ChooseParty("C0001");
+    EXPECT_EQ(TypeInEditor(Grid(), 0, CFactureMsg::kColArticle, "quinc001"), "QUINC001");
+    EXPECT_STREQ(Grid().GetCellText(0, CFactureMsg::kColArticle).c_str(), "QUINC001");
+    EXPECT_STREQ(Grid().GetCellText(0, CFactureMsg::kColDesignation).c_str(),
+                 "Quincaillerie Standard");
+    EXPECT_FALSE(Grid().IsUpperCaseCol(CFactureMsg::kColRefFournisseur));
+    Discard();
+}
+
 TEST_F(EntryWindowTest, TwoNewDocumentsAreEnteredSideBySide) {
     Command(6212);
     ChooseParty("C0001");

@@ -69,6 +69,9 @@ TEST_F(PurchasePriceUpdateTest, YesMakesTheItemsPurchasePriceFollowTheReception)
         EXPECT_EQ(question.GetDlgItemText(CMajTarifsAchatDlg::kTexte).find("%s"),
                   std::string::npos);
         EXPECT_FALSE(OkEnabled(question));
+        EXPECT_EQ(question.GetDlgItem(CMajTarifsAchatDlg::kNon)->SendMessage(BM_GETCHECK), 1)
+            << "No is where the question starts";
+        EXPECT_EQ(question.GetDlgItem(CMajTarifsAchatDlg::kOui)->SendMessage(BM_GETCHECK), 0);
         Click(question, CMajTarifsAchatDlg::kOui);
         EXPECT_TRUE(OkEnabled(question));
         question.OnOK();

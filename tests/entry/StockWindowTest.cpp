@@ -2,6 +2,7 @@
 // demonstration dossier: the new stock document command and its kind choice, item lines typed
 // into the grid and checked, the save question, and what a saved entry, exit or transfer does
 // to the item's stock in each warehouse and to the kind's counter.
+#include "dictionary/rec/StatArt.h"
 #include "entry/selection/SelectionAchatPieceGeneriqueDlg.h"
 #include "entry/stock/ChiffresStock.h"
 #include "entry/stock/DlgSearchArtMvt.h"
@@ -11,6 +12,7 @@
 #include "entry/stock/StockInfosView.h"
 #include "entry/stock/StockMultiDepotDlg.h"
 #include "entry/stock/StockView.h"
+#include "platform/os/RegKey.h"
 #include "platform/report/Printers.h"
 #include "print/documents/PrintPiecesMvt.h"
 #include "print/framework/PrintJob.h"
@@ -27,6 +29,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QThread>
 
 #include <cmath>
@@ -296,10 +299,68 @@ protected:
         script.ExpectMessageBox(IDYES, "Confirmez-vous l'op\xE9"
                                        "ration ?");
     }
-    // Whether the stored document is validated.
+    // Whether the cell of `column` on `row` of the lines opens an editor when the user asks.
+    bool OpensEditor(int row, uint32_t column) const {
+        auto* table = qobject_cast<QTableWidget*>(Lines().GetWidget());
+        const std::vector<uint32_t> columns = Lines().GetColumns();
+        const auto at = std::find(columns.begin(), columns.end(), column);
+        if (table == nullptr || at == columns.end())
+            return false;
+        QTableWidgetItem* item = table->item(row, int(at - columns.begin()));
+        table->setCurrentItem(item);
+        const int before = int(table->viewport()->findChildren<QWidget*>().size());
+        table->editItem(item);
+        QApplication::processEvents();
+        const bool opened = int(table->viewport()->findChildren<QWidget*>().size()) > before;
+        table->closePersistentEditor(item);
+        return opened;
+    }
+    // Whether the stored inventory is validated, by the flag the movements consultation and
+    // the stock list's "Inventaires validés" read.
     static bool Validated(const sPieceKey& key) {
         CPiece stored;
-        return stored.GetEqualPiece(key) >= 0 && stored.Rec().Validee() != 0;
+        return stored.GetEqualPiece(key) >= 0 && stored.Rec().EtatTransfert() != 0;
+    }
+    // An invoice of `quantity` of `item` at `price` each, dated `date`, written and posted as
+    // its save posts it.
+    static void Invoice(const char* item, double quantity, double price, const EDate& date) {
+        static int32_t number = 0;
+        CPiece pieces;
+        pieces.InitBuffer();
+        tx::rec::Piece header = pieces.Rec();
+        header.SetTypePiece(int8_t(kFacture));
+        header.SetPrefixe("TV");
+        header.SetNumero(++number);
+        header.SetDatePiece(date);
+        header.SetCodeDepot(DefaultDepot().c_str());
+        ASSERT_GE(pieces.Insert(), 0);
+        CLigne* lines = pieces.Lignes();
+        lines->InitBuffer();
+        std::memcpy(lines->GetBuffer(), pieces.GetBuffer(), sizeof(sPieceKey));
+        tx::rec::Ligne line = lines->Rec();
+        line.SetNumLigne(1);
+        line.SetOrdre(1);
+        line.SetTypeLigne(CLigne::kArticle);
+        line.SetCodeArticle(item);
+        line.SetQuantite(quantity);
+        line.SetQuantiteBase(quantity);
+        line.SetPrixUnitaireHT(price);
+        line.SetDateLigne(date);
+        line.SetCodeDepot(DefaultDepot().c_str());
+        ASSERT_GE(lines->InsertLigne(0), 0);
+        ASSERT_GE(pieces.GetEqualPiece(pieces.Key()), 0);
+        ASSERT_TRUE(pieces.MajStockLignes(true, nullptr, 0));
+    }
+    // The item's sales of a month of 2025 by its statistics: quantity and net before tax.
+    static std::pair<double, double> Sales(const char* item, int month) {
+        tx::stats::CStatArt stats;
+        tx::stats::CStatAnnee& years = stats;
+        if (!years.OpenStat(item, DefaultDepot().c_str(), 2025, false))
+            return {};
+        const unsigned char* record = years.GetBuffer();
+        return {
+            tx::stats::LitDouble(record, tx::rec::StatArt::kVentesOffset + 16 * (month - 1)),
+            tx::stats::LitDouble(record, tx::rec::StatArt::kVentesNetHTOffset + 8 * (month - 1))};
     }
     // The stored lines of a document: item and warehouse to quantity, summed.
     static std::map<std::pair<std::string, std::string>, double> StoredLines(const sPieceKey& key) {
@@ -1098,6 +1159,145 @@ TEST_F(StockWindowTest, AValidatedInventoryBringsTheStockToTheCountsOnce) {
     QApplication::processEvents();
     EXPECT_EQ(none.Verify(), "");
     EXPECT_DOUBLE_EQ(StockOf("IV1", depot.c_str()), 11);
+}
+
+// A rotating inventory says so in its window; its theoretical stock is shown, never typed;
+// validated, nothing of it can be typed any more.
+TEST_F(StockWindowTest, AnInventorysWindowShowsWhatItIsAndOpensOnlyTheCellsItMayChange) {
+    AddItems({"IV7"});
+    const std::string depot(DefaultDepot().c_str());
+    StockDocument(kEntreeStock, EDate(1, 3, 2025), {{"IV7", "4", nullptr}});
+    CloseWindow();
+    const sPieceKey key =
+        OpenPreparedInventory(EDate(10, 3, 2025), "IV7", "IV7", depot.c_str(), true);
+    EXPECT_EQ(LinesView().GetDlgItem(CStockView::kTournant)->SendMessage(BM_GETCHECK), 1);
+    const int row = RowOf("IV7", depot.c_str());
+    EXPECT_FALSE(OpensEditor(row, StockCol::kColStockTheorique));
+    EXPECT_TRUE(OpensEditor(row, StockCol::kColQuantite));
+    TypeCount("IV7", depot.c_str(), "3");
+    SaveInventory(true, [](tx::ui::ModalScript&) {});
+    ASSERT_TRUE(Validated(key));
+    OpenInventory(key);
+    ASSERT_NE(StockDoc(), nullptr);
+    EXPECT_FALSE(OpensEditor(RowOf("IV7", depot.c_str()), StockCol::kColQuantite));
+}
+
+// A count typed and not yet written (its line still in edition) is saved by the save command,
+// never dropped without a word.
+TEST_F(StockWindowTest, ACountStillBeingTypedIsSavedWithTheInventory) {
+    AddItems({"IV8"});
+    const std::string depot(DefaultDepot().c_str());
+    const sPieceKey key =
+        OpenPreparedInventory(EDate(10, 3, 2025), "IV8", "IV8", depot.c_str(), false);
+    TypeCell(Lines(), RowOf("IV8", depot.c_str()), StockCol::kColQuantite, "46");
+    ASSERT_TRUE(Lines().IsLineModified());
+    SaveInventory(false);
+    EXPECT_EQ(StoredLines(key).at({"IV8", depot}), 46);
+}
+
+// An item added to an inventory by hand starts counted at its theoretical stock when the user
+// asked the counts to start there (the wizard's "Proposer par défaut la quantité du stock
+// actuel"), at nothing otherwise.
+TEST_F(StockWindowTest, AnItemAddedToAnInventoryStartsAtTheCountTheUserChose) {
+    AddItems({"IW1", "IW2"});
+    const std::string depot(DefaultDepot().c_str());
+    StockDocument(kEntreeStock, EDate(1, 3, 2025), {{"IW2", "4", nullptr}});
+    CloseWindow();
+    ERegValue propose(ERegKey(kRegAppUser, "Inventaire"), "Stock R\xE9"
+                                                          "el");
+    const struct {
+        bool propose;
+        double quantity, difference;
+    } cases[] = {{true, 4, 0}, {false, 0, -4}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(propose.Set(c.propose ? 1 : 0));
+        OpenPreparedInventory(EDate(10, 3, 2025), "IW1", "IW1", depot.c_str(), true);
+        EGrid& grid = Lines();
+        TypeCell(grid, grid.GetRowCount(), StockCol::kColArticle, "IW2");
+        const tx::rec::Ligne line = StockDoc()->Copie().Lignes()->Rec();
+        EXPECT_DOUBLE_EQ(line.StockTheorique(), 4) << c.propose;
+        EXPECT_DOUBLE_EQ(line.Quantite(), c.quantity) << c.propose;
+        EXPECT_DOUBLE_EQ(line.EcartInventaire(), c.difference) << c.propose;
+        grid.OnCancel();
+        StockDoc()->SetModifiedFlag(FALSE);
+        StockWindow()->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(propose.Set(1));
+}
+
+// A code typed in small letters is the item's: the cell's editor types it in capitals.
+TEST_F(StockWindowTest, AnItemCodeIsTypedInCapitals) {
+    AddItems({"IW3", "IW4"});
+    const std::string depot(DefaultDepot().c_str());
+    OpenPreparedInventory(EDate(10, 3, 2025), "IW3", "IW3", depot.c_str(), true);
+    EXPECT_EQ(TypeInEditor(Lines(), Lines().GetRowCount(), StockCol::kColArticle, "iw4"), "IW4");
+    EXPECT_EQ(StockDoc()->Copie().Lignes()->Rec().CodeArticle(), std::string_view("IW4"));
+}
+
+// The month of a validated inventory keeps its sales as they were, before the count and after
+// it, and the count comes in at the item's cost: the average cost does not move.
+TEST_F(StockWindowTest, AValidatedInventoryKeepsItsMonthsSalesAndValuesTheCountAtItsCost) {
+    AddItems({"IV4"});
+    {
+        CArticle items;
+        ASSERT_GE(items.GetEqualCode("IV4"), 0);
+        items.Rec().SetPxRevient(2.5);
+        items.Rec().SetPxAchat(2.5);
+        ASSERT_GE(items.Update(items.GetCurrent()), 0);
+    }
+    const std::string depot(DefaultDepot().c_str());
+    StockDocument(kEntreeStock, EDate(1, 3, 2025), {{"IV4", "10", nullptr}});
+    CloseWindow();
+    Invoice("IV4", 2, 12, EDate(5, 3, 2025));
+    Invoice("IV4", 3, 12, EDate(20, 3, 2025));
+    ASSERT_EQ(Sales("IV4", 3), (std::pair<double, double>{5, 60}));
+
+    const sPieceKey key =
+        OpenPreparedInventory(EDate(10, 3, 2025), "IV4", "IV4", depot.c_str(), false);
+    TypeCount("IV4", depot.c_str(), "6");
+    SaveInventory(true, [](tx::ui::ModalScript& script) { ConfirmValidation(script); });
+    ASSERT_TRUE(Validated(key));
+    EXPECT_EQ(Sales("IV4", 3), (std::pair<double, double>{5, 60}))
+        << "March's sales neither doubled nor lost";
+    EXPECT_DOUBLE_EQ(StockOf("IV4", depot.c_str()), 6 - 3);
+    CLigne counted;
+    counted.SetKeyRange(0, &key, int(sizeof key), nullptr, 0);
+    ASSERT_GE(counted.GetFirst(), 0);
+    EXPECT_DOUBLE_EQ(counted.Rec().PrixRevient(), 2.5) << "the count carries the item's cost";
+    CArticle items;
+    ASSERT_GE(items.GetEqualCode("IV4"), 0);
+    EXPECT_DOUBLE_EQ(items.Rec().PUMP(), 2.5);
+}
+
+// Movements dated on the inventory's day go on top of its counts: the user is told so before
+// validating, and No saves the counts alone.
+TEST_F(StockWindowTest, MovementsOnTheInventoryDayAreToldBeforeTheValidation) {
+    AddItems({"IV5", "IV6"});
+    const std::string depot(DefaultDepot().c_str());
+    const EDate day(12, 3, 2025);
+    StockDocument(kEntreeStock, EDate(11, 3, 2025), {{"IV6", "8", nullptr}});
+    StockDocument(kEntreeStock, day, {{"IV5", "50", nullptr}});
+    CloseWindow();
+    const sPieceKey key = OpenPreparedInventory(day, "IV5", "IV6", depot.c_str(), false);
+    TypeCount("IV5", depot.c_str(), "45");
+    TypeCount("IV6", depot.c_str(), "8");
+    SaveInventory(true, [](tx::ui::ModalScript& script) {
+        script.ExpectMessageBox(IDNO,
+                                "Des mouvements dat\xE9s du 12/03/2025, jour de l'inventaire");
+    });
+    EXPECT_FALSE(Validated(key));
+    EXPECT_DOUBLE_EQ(StockOf("IV5", depot.c_str()), 50);
+    EXPECT_EQ(StoredLines(key).at({"IV5", depot}), 45) << "the counts are saved";
+
+    OpenInventory(key);
+    TypeCount("IV5", depot.c_str(), "45");
+    SaveInventory(true, [](tx::ui::ModalScript& script) {
+        script.ExpectMessageBox(IDYES, "jour de l'inventaire");
+        ConfirmValidation(script);
+    });
+    EXPECT_TRUE(Validated(key));
+    EXPECT_DOUBLE_EQ(StockOf("IV5", depot.c_str()), 45 + 50);
 }
 
 // An inventory of one warehouse among two with the earlier movements deleted: an earlier

@@ -60,9 +60,9 @@ protected:
         }
         return rows;
     }
-    // Types the master's code on a new line.
-    void TypeMaster() {
-        TypeCell(Grid(), Grid().GetRowCount(), CFactureMsg::kColArticle, kMaster);
+    // Types the master's code (or `code`) on a new line.
+    void TypeMaster(const char* code = kMaster) {
+        TypeCell(Grid(), Grid().GetRowCount(), CFactureMsg::kColArticle, code);
         QApplication::processEvents();
     }
     // The document's written lines: item, warehouse, quantity.
@@ -437,7 +437,9 @@ TEST_F(VariantSelectionTest, TheGridsValuesAreNamedByFieldAndWarehouse) {
     EXPECT_EQ(Curseur::FindVariable("Inconnu###0"), 0u);
 }
 
-TEST_F(VariantSelectionTest, InWholesaleModeAMasterCodeOnASalesLineOpensItsVariantsToo) {
+// On a sales line a master's code, typed in small letters, opens its variants: by quantity in
+// wholesale mode, else by the values of its ranges (sizes S and M, then the colours M has).
+TEST_F(VariantSelectionTest, AMasterCodeOnASalesLineOffersItsVariants) {
     // The mode is its check box's on the lines of sales documents, kept for the next ones.
     bool previous = false;
     for (const bool wholesale : {true, false}) {
@@ -460,15 +462,16 @@ TEST_F(VariantSelectionTest, InWholesaleModeAMasterCodeOnASalesLineOpensItsVaria
                 return IDOK;
             });
         } else {
-            script.ExpectMessageBox(IDOK, "Code inconnu");
+            script.ExpectDialog(IDD_BROWSE, IDOK);
+            script.ExpectDialog(IDD_BROWSE, IDOK);
         }
-        TypeMaster();
+        TypeMaster("tshirts");
         EXPECT_EQ(script.Verify(), "") << wholesale;
+        Grid().SaveCurrent();
+        QApplication::processEvents();
         const auto lines = DocumentLines();
-        ASSERT_EQ(lines.size(), wholesale ? 1u : 0u);
-        if (wholesale) {
-            EXPECT_EQ(std::get<0>(lines[0]), "TSHIRT-S-R");
-        }
+        ASSERT_EQ(lines.size(), 1u) << wholesale;
+        EXPECT_EQ(std::get<0>(lines[0]), wholesale ? "TSHIRT-S-R" : "TSHIRT-M-R");
     }
     // A purchase document has no wholesale mode: its master codes always open the variants.
     NewSupplierOrder();

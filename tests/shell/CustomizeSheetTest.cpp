@@ -249,6 +249,10 @@ TEST_F(CustomizeSheetTest, ANewMenuOnABarIsNamedFilledAndKeptForTheNextSession) 
     }
 }
 
+// The "Dossier" menu whole, as full menus show it.
+const std::vector<int> kWholeFileMenu = {57600, 57601, 6525,  20072, 29650, 6262,
+                                         6197,  6198,  57606, 6199,  57665};
+
 QMenu* FileMenu(CMainFrame* frame) {
     auto* main = qobject_cast<QMainWindow*>(frame->GetWidget());
     return main->menuBar()->actions().front()->menu();
@@ -269,13 +273,11 @@ TEST_F(CustomizeSheetTest, ShortenedMenusShowRareCommandsOnceUsedOrExpanded) {
     tx::shell::ShortenedMenus& menus = m_frame->GetShortenedMenus();
     QMenu* file = FileMenu(m_frame);
     const std::vector<int> shortened = {57601, 6525, 6197, 6198, 6199, 57665, -1};
-    const std::vector<int> whole = {57600, 57601, 6525,  20072, 29650, 6262,
-                                    6197,  6198,  57606, 6199,  57665};
 
     menus.Shorten(file);
     EXPECT_EQ(Shown(file), shortened);
     tx::shell::ShortenedMenus::Expand(file);
-    EXPECT_EQ(Shown(file), whole);
+    EXPECT_EQ(Shown(file), kWholeFileMenu);
     // Chosen once, "Fermer le dossier" stays in the menu, also in the next session.
     for (QAction* a : file->actions())
         if (a->property("txCmdId").toUInt() == 6262)
@@ -295,7 +297,7 @@ TEST_F(CustomizeSheetTest, ShortenedMenusShowRareCommandsOnceUsedOrExpanded) {
     model.options.fullMenus = true;
     m_frame->ApplyCustomizeModel(model);
     m_frame->GetShortenedMenus().Shorten(file);
-    EXPECT_EQ(Shown(file), whole);
+    EXPECT_EQ(Shown(file), kWholeFileMenu);
     model.options.fullMenus = false;
     model.resetUsage = true;
     m_frame->ApplyCustomizeModel(model);
@@ -308,8 +310,6 @@ TEST_F(CustomizeSheetTest, ShortenedMenusShowRareCommandsOnceUsedOrExpanded) {
 TEST_F(CustomizeSheetTest, ExpandingAShortenedMenuKeepsItOpenAndChoosesNothing) {
     m_frame->SwitchMenu(kMenuDossier);
     QMenu* file = FileMenu(m_frame);
-    const std::vector<int> whole = {57600, 57601, 6525,  20072, 29650, 6262,
-                                    6197,  6198,  57606, 6199,  57665};
     std::vector<QAction*> chosen;
     QObject::connect(file, &QMenu::triggered, file, [&chosen](QAction* a) { chosen.push_back(a); });
     for (const bool byKey : {false, true}) {
@@ -328,11 +328,33 @@ TEST_F(CustomizeSheetTest, ExpandingAShortenedMenuKeepsItOpenAndChoosesNothing) 
         }
         QApplication::processEvents();
         EXPECT_TRUE(file->isVisible()) << "by key " << byKey;
-        EXPECT_EQ(Shown(file), whole) << "by key " << byKey;
+        EXPECT_EQ(Shown(file), kWholeFileMenu) << "by key " << byKey;
         EXPECT_TRUE(chosen.empty()) << "by key " << byKey;
         file->hide();
         m_frame->GetShortenedMenus().UsedCommands().clear();
     }
+}
+
+// A shortened menu left open a while does not change under the pointer: it opens whole the
+// next time only.
+TEST_F(CustomizeSheetTest, AShortenedMenuLeftOpenAWhileOpensWholeTheNextTime) {
+    m_frame->SwitchMenu(kMenuDossier);
+    QMenu* file = FileMenu(m_frame);
+    const std::vector<int> shortened = {57601, 6525, 6197, 6198, 6199, 57665, -1};
+    file->popup(QPoint(100, 100));
+    QApplication::processEvents();
+    ASSERT_EQ(Shown(file), shortened);
+    tx::shell::ShortenedMenus::DelayElapsed(file);
+    EXPECT_EQ(Shown(file), shortened) << "the open menu stays as it opened";
+    file->hide();
+    file->popup(QPoint(100, 100));
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(file), kWholeFileMenu) << "whole";
+    file->hide();
+    file->popup(QPoint(100, 100));
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(file), shortened) << "once";
+    file->hide();
 }
 
 // The program itself, closed by the user and started again on the same settings.

@@ -1355,12 +1355,43 @@ TEST_F(MasterItemCardTest, ARangeValueCardEditsOnlyTheRangesTheDossierManages) {
 
     auto* first = NewCard<CGammeView>(kRange1List, tx::rec::Gamme1::kTable);
     ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Text(first->GetDlgItem(CGammeView::kCodeFormatId)),
+              "(3 caract\xE8res, compl\xE9t\xE9s par des \xAB 0 \xBB)");
     Type(first->GetDlgItem(CGammeView::kLabelId), "Vert");
     EXPECT_EQ(Save(*first, {{IDOK, "Vous devez saisir un code"}}), "");
     Type(first->GetDlgItem(CGammeView::kCodeId), "VERTE");
     EXPECT_EQ(Text(first->GetDlgItem(CGammeView::kCodeId)), "VER") << "the range's code length";
+    // A shorter code shows as it will be kept once the user leaves it.
+    Type(first->GetDlgItem(CGammeView::kCodeId), "v");
+    Type(first->GetDlgItem(CGammeView::kLabelId), "Vert");
+    EXPECT_EQ(Text(first->GetDlgItem(CGammeView::kCodeId)), "V00");
     EXPECT_EQ(Save(*first), "");
-    EXPECT_EQ(GammeValueLabel(1, "VER"), Chaine("Vert"));
+    EXPECT_EQ(GammeValueLabel(1, "V00"), Chaine("Vert"));
+}
+
+// A master's code shows as it will be kept once the user leaves it, and the prices page names
+// the variants before the save by the codes the save gives them.
+TEST_F(MasterItemCardTest, AMastersCodeAndItsVariantsShowAsTheSaveWritesThem) {
+    CArtMasterView* card = NewPolo("pol");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(Text(card->GetDlgItem(CArtMasterView::kCodeId)), "POL0000");
+    EPropertySheet& sheet = *card->GetSheet();
+    sheet.SetActivePage(sheet.GetPageIndex(&card->PricesPage()));
+    ASSERT_TRUE(card->Tree().SelectPath({}));
+    QApplication::processEvents();
+    std::vector<std::string> shown;
+    for (const Chaine& title : card->PricesPage().RowTitles())
+        shown.emplace_back(title.c_str());
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(Save(*card), "");
+    std::vector<std::string> saved;
+    CArticle items;
+    for (int32_t pos = items.GetFirst(); pos >= 0; pos = items.GetNext())
+        if (items.Rec().CodeArtMaster() == "POL0000")
+            saved.emplace_back(items.Rec().Code());
+    std::sort(saved.begin(), saved.end());
+    EXPECT_EQ(shown, saved);
+    EXPECT_EQ(saved.size(), 3u);
 }
 
 } // namespace

@@ -39,16 +39,25 @@ QString ToolkitMask(const Chaine& mask) {
 
 QWidget* EMaskEdit::CreateWidget(QWidget* parent) {
     QWidget* widget = CEdit::CreateWidget(parent);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        QObject::connect(edit, &QLineEdit::textEdited, edit, [this] {
-            if (!m_showing)
-                m_modified = true;
-        });
+    WatchEdits(widget);
     return widget;
+}
+
+void EMaskEdit::WatchEdits(QWidget* widget) {
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    if (edit == nullptr || m_watched == edit)
+        return;
+    m_watched = edit;
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this] {
+        if (!m_showing)
+            m_modified = true;
+    });
 }
 
 void EMaskEdit::SetMask(const Chaine& mask) {
     m_mask = mask;
+    // An edit of a dialog's template taken over by this control is watched from its mask on.
+    WatchEdits(GetWidget());
     if (auto* edit = qobject_cast<QLineEdit*>(GetWidget()))
         edit->setInputMask(ToolkitMask(mask));
 }

@@ -8,6 +8,8 @@
 #include "core/Chaine.h"
 #include "platform/ui/Controls.h"
 
+class QWidget;
+
 class EMaskEdit : public CEdit {
     DECLARE_DYNAMIC(EMaskEdit)
 public:
@@ -29,8 +31,11 @@ protected:
 
 private:
     static bool IsInputPosition(char c) { return c == '#' || c == 'A'; }
+    // The user's changes to `widget`'s text are noted, once per widget.
+    void WatchEdits(QWidget* widget);
 
     Chaine m_mask;
+    const QWidget* m_watched = nullptr;
     bool m_modified = false;
     bool m_showing = false;
 };

@@ -2,6 +2,7 @@
 #include "windows/controls/EGrid.h"
 
 #include "core/AppServices.h"
+#include "core/CaseTables.h"
 #include "core/Loc.h"
 #include "core/Rounding.h"
 #include "fields/ErBuffer.h"
@@ -30,6 +31,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -67,6 +69,18 @@ private:
     std::function<bool(UINT)> m_handler;
 };
 
+// A code typed in capitals whatever the keyboard's case, as the dossier's codes are stored.
+class UpperCaseValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        std::string text = tx::ui::ToCp1252(input);
+        std::transform(text.begin(), text.end(), text.begin(), ToUpperChar);
+        input = tx::ui::FromCp1252(text);
+        return Acceptable;
+    }
+};
+
 // Edits a cell whose handler offers a list of choices in a drop-down of them, a cell looked up
 // in a list in a text edit whose button (or F4) opens the list, an amount in a text edit whose
 // button (or F4) drops the calculator; every other cell is typed as text.
@@ -81,6 +95,9 @@ public:
         if (index.column() >= int(columns.size()))
             return QStyledItemDelegate::createEditor(parent, option, index);
         const uint32_t variable = columns[size_t(index.column())];
+        // A cell the line does not let be edited opens nothing to type in.
+        if (!m_grid.IsCellEditable(index.row(), variable))
+            return nullptr;
         QWidget* editor = Editor(parent, option, index, variable);
         // A text longer than its field would only be refused once typed.
         auto* line = qobject_cast<QLineEdit*>(editor);
@@ -113,10 +130,14 @@ private:
     QWidget* Editor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index,
                     uint32_t variable) const {
         EGrid* grid = &m_grid;
-        if (m_grid.HasLookup(variable))
-            return ButtonEditor(
+        if (m_grid.HasLookup(variable)) {
+            QWidget* editor = ButtonEditor(
                 parent, tx::ui::ImageResource(kLookupButtonImage),
                 [grid, variable](const Chaine& text) { grid->PostOpenList(variable, text); });
+            if (m_grid.IsUpperCaseCol(variable))
+                static_cast<QLineEdit*>(editor)->setValidator(new UpperCaseValidator(editor));
+            return editor;
+        }
         if (m_grid.IsAmountCol(variable))
             return ButtonEditor(
                 parent, tx::ui::ImageResource(tx::windows::kCalculatorImage),
@@ -662,6 +683,16 @@ bool EGrid::StoreTyped(Column& column, const Chaine& text) {
 
 bool EGrid::HasLookup(uint32_t variable) const {
     return m_msg != nullptr && !m_readOnly && m_msg->HasLookup(variable);
+}
+
+bool EGrid::IsUpperCaseCol(uint32_t variable) const {
+    return HasLookup(variable) && m_msg->IsUpperCaseCol(variable);
+}
+
+bool EGrid::IsCellEditable(int row, uint32_t variable) const {
+    if (m_readOnly)
+        return false;
+    return m_msg == nullptr || row != m_focus || m_msg->IsEditCol(variable);
 }
 
 bool EGrid::OpenList(uint32_t variable, const Chaine& text) {

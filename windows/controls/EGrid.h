@@ -126,6 +126,11 @@ public:
     void PostOpenList(uint32_t variable, const Chaine& text);
     // Whether the cell of `variable` is looked up in a list (never in a read-only grid).
     bool HasLookup(uint32_t variable) const;
+    // Whether the looked-up cell of `variable` is typed in capitals.
+    bool IsUpperCaseCol(uint32_t variable) const;
+    // Whether the cell of `variable` on `row` opens an editor: never in a read-only grid, and on
+    // the focused line only where the handler lets the column be edited.
+    bool IsCellEditable(int row, uint32_t variable) const;
     // Whether the cells of `variable` hold an amount (a field of the amount precision that is
     // neither looked up nor chosen): typed to the cent, their editor's button and F4 drop the
     // calculator (never in a read-only grid).

@@ -56,6 +56,8 @@ public:
     // Whether the cell of `column` is looked up in a list: its editor has a button, and F4
     // there or on the grid opens the list (OnOpenList).
     virtual bool HasLookup(uint32_t /*column*/) { return false; }
+    // Whether what is typed in the looked-up cell of `column` is a code, typed in capitals.
+    virtual bool IsUpperCaseCol(uint32_t /*column*/) { return false; }
     // The user asked for the list of the cell of `column`, `text` typed in it so far.
     virtual void OnOpenList(uint32_t /*column*/, const Chaine& /*text*/) {}
     // The edit of `row` was cancelled.

@@ -36,7 +36,7 @@ TEST_F(StatPurge, MovementsUpToTheInventoryLeaveStatisticsFamilyAndCounters) {
     Poste(13, 2, 2, EDate(10, 12, 2024)); // earlier year: goes whole
     Poste(13, 10, 2, EDate(5, 1, 2025));
     Poste(22, 3, 0, EDate(8, 2, 2025));
-    Poste(12, 4, 2, EDate(20, 3, 2025));      // the inventory's month: purchases go too
+    Poste(12, 4, 2, EDate(20, 3, 2025));      // the inventory's month: its purchases stay
     Poste(13, 5, 2, EDate(2, 6, 2025));       // after: stays
     Poste(13, 7, 2, EDate(2, 6, 2025), "D2"); // another warehouse: stays
     LigneTest compte(9, "A", 20, inventaire);
@@ -53,7 +53,7 @@ TEST_F(StatPurge, MovementsUpToTheInventoryLeaveStatisticsFamilyAndCounters) {
     } cases[] = {
         {StatArt::kEntreesOffset, 2024, 12, 0}, {StatArt::kEntreesOffset, 2025, 1, 0},
         {StatArt::kSortiesOffset, 2025, 2, 0},  {StatArt::kEntreesOffset, 2025, 3, 0},
-        {StatArt::kAchatsOffset, 2025, 3, 0},   {StatArt::kEntreesOffset, 2025, 6, 5},
+        {StatArt::kAchatsOffset, 2025, 3, 4},   {StatArt::kEntreesOffset, 2025, 6, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.year << "/" << c.month);
