@@ -168,7 +168,7 @@ std::optional<StatMouvement> CStatArt::MouvementComp(const tx::rec::LigneComp& c
         // value with its quantity, so that the exit pair stays one valued movement).
         m.apresInventaire = apres(EDate());
         if (typeKit != 1) {
-            m.kind = 25;
+            m.kind = kinds::kSortieStock;
             m.quantite = -m.quantite;
             m.valeur = -m.valeur;
         }

@@ -110,6 +110,9 @@ TEST(NamingRulesTest, PlacesAgainstTheRules) {
         {"a/A.cpp", "due.SetTypePiece(23);\n",
          "a/A.cpp:1: a document kind set to 23: use the kinds' names and predicates "
          "(dossier/PieceKinds.h)"},
+        {"a/A.cpp", "if (ticket)\n    m.kind = 25;\nuint8_t kind = 0;\n",
+         "a/A.cpp:2: a document kind set to 25: use the kinds' names and predicates "
+         "(dossier/PieceKinds.h)"},
         {"a/A.cpp", "if (IsVente(kind) && kind != kTicket && promoKind == 2 && typeKit < 3)\n", ""},
     };
     for (const Case& c : cases) {

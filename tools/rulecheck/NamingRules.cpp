@@ -276,12 +276,12 @@ void CheckRightsAndCommands(const std::string& path, const std::vector<std::stri
 }
 
 // A document kind compared with or set to a bare number (a TypePiece() equal to 23, a kind from
-// 19 on, "case 24:" of a switch on a kind, "SetTypePiece(23)"): the kinds have names and
-// predicates of their own.
+// 19 on, "case 24:" of a switch on a kind, "SetTypePiece(23)", a kind given 25): the kinds have
+// names and predicates of their own.
 void CheckKinds(const std::string& path, const std::vector<std::string>& code,
                 std::vector<Violation>& found) {
     static const std::regex compared(
-        R"((?:TypePiece\(\)|\bkind)\s*(?:==|!=|>=|<=|>|<)\s*(\d{1,2})\b|\b(\d{1,2})\s*(?:==|!=|>=|<=|>|<)\s*(?:\w+\.)*(?:TypePiece\(\)|kind\b)|\bSetTypePiece\s*\(\s*(\d{1,2})\s*\))");
+        R"((?:TypePiece\(\)|\bkind)\s*(?:==|!=|>=|<=|>|<)\s*(\d{1,2})\b|\b(\d{1,2})\s*(?:==|!=|>=|<=|>|<)\s*(?:\w+\.)*(?:TypePiece\(\)|kind\b)|\bSetTypePiece\s*\(\s*(\d{1,2})\s*\)|\bkind\s*=\s*(9|1\d|2[0-7])\s*;)");
     static const std::regex kindSwitch(
         R"(\bswitch\s*\((?:[^()]|\([^()]*\))*(?:TypePiece\(\)|\bkind\b)[^)]*\)\s*\{?)");
     static const std::regex label(R"(\bcase\s+(\d{1,2})\s*:)");
@@ -293,8 +293,9 @@ void CheckKinds(const std::string& path, const std::vector<std::string>& code,
         for (auto it = std::sregex_iterator(line.begin(), line.end(), compared);
              it != std::sregex_iterator(); ++it)
             found.push_back({path, int(i + 1),
-                             (*it)[3].matched
-                                 ? "a document kind set to " + (*it)[3].str() + advice
+                             (*it)[3].matched || (*it)[4].matched
+                                 ? "a document kind set to " +
+                                       ((*it)[3].matched ? (*it)[3].str() : (*it)[4].str()) + advice
                                  : "a document kind compared with " +
                                        ((*it)[1].matched ? (*it)[1].str() : (*it)[2].str()) +
                                        advice});
