@@ -18,7 +18,7 @@ DEB_PACKAGES := build-essential cmake ninja-build pkg-config \
                 libcurl4-openssl-dev libgmime-3.0-dev shared-mime-info python3-aiosmtpd openssl \
                 libsecret-1-dev gnome-keyring dbus-daemon \
                 postgresql-15 postgresql-client libpq-dev \
-                fonts-dejavu-core adwaita-icon-theme xdg-utils ccache mold qt6-translations-l10n \
+                fonts-dejavu-core adwaita-icon-theme xdg-utils ccache mold qt6-translations-l10n clang-format \
                 xvfb openbox xdotool imagemagick x11-utils x11-xkb-utils \
                 python3 iso-codes unicode-cldr-core
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev

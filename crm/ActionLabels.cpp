@@ -18,9 +18,9 @@ void CTypeAction::GetLabel(uint16_t type, Chaine& label) const {
 }
 
 uint16_t CTypeAction::FromLabel(const Chaine& label) {
-    for (uint16_t kind = 1; kind <= 10; ++kind)
-        if (CHistAction::LibelleType(kind).CompareNoCase(label) == 0)
-            return kind;
+    for (uint16_t type = 1; type <= 10; ++type)
+        if (CHistAction::LibelleType(type).CompareNoCase(label) == 0)
+            return type;
     return 0;
 }
 

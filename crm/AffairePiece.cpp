@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+using tx::documents::kAucunePiece;
+
 namespace tx::crm {
 
 namespace {
@@ -42,7 +44,7 @@ int32_t LitPieceDeLAction(CPiece& pieces, const tx::rec::HistAction& action) {
 }
 
 bool PasseAffaireALaPiece(const tx::rec::HistAction& action, CWnd* parent) {
-    if (action.TypePiece() == 0 && action.Prefixe().empty() && action.Numero() == 0)
+    if (action.TypePiece() == kAucunePiece && action.Prefixe().empty() && action.Numero() == 0)
         return true;
     CPiece pieces;
     const int32_t pos = LitPieceDeLAction(pieces, action);

@@ -5,6 +5,7 @@
 #include "crm/AffairePiece.h"
 #include "crm/HistoriqueActions.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
 #include "entry/EntryHost.h"
 #include "env/Date.h"
 #include "tables/base/AppTables.h"
@@ -18,6 +19,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+
+using tx::documents::kAucunePiece;
 
 namespace {
 
@@ -39,15 +42,15 @@ bool IsEmptyAction(CHistAction& actions) {
     const EBlobValue* texte = actions.GetBlobAt(HistAction::kTexteOffset);
     return IsEmptyField(r, HistAction::kCodeAffaireOffset, HistAction::kCodeAffaireWidth) &&
            IsEmptyField(r, HistAction::kContactOffset, HistAction::kContactWidth) &&
-           rec.Duree() == 0 && rec.Priorite() == 0 && rec.TypePiece() == 0 &&
+           rec.Duree() == 0 && rec.Priorite() == 0 && rec.TypePiece() == kAucunePiece &&
            rec.Prefixe().empty() && rec.Numero() == 0 && rec.Objet().empty() &&
            rec.Fichier().empty() && (texte == nullptr || texte->GetSize() == 0);
 }
 
-// Whether a line on the tab of `tab` may be of kind `kind`: on the "E-mail" tab only the e-mail
+// Whether a line on the tab of `tab` may be of type `type`: on the "E-mail" tab only the e-mail
 // kinds; a sale is written by its document.
-bool TypeAutorise(uint16_t kind, uint16_t tab) {
-    return tab == sFiltreActions::kOngletEmail ? kind == 4 || kind == 5 : kind >= 1 && kind <= 6;
+bool TypeAutorise(uint16_t type, uint16_t tab) {
+    return tab == sFiltreActions::kOngletEmail ? type == 4 || type == 5 : type >= 1 && type <= 6;
 }
 
 // The contacts' key by party and name, and the party kind of customers.

@@ -62,7 +62,7 @@ bool CCalculLigne::ArrondirNetHTCaisse() const {
         return false;
     const Piece header(const_cast<unsigned char*>(m_header));
     const uint32_t version = header.VersionCreation();
-    return header.TypePiece() == kTicketCaisse && (version >= 5969 || version == 5677);
+    return header.TypePiece() == kTicket && (version >= 5969 || version == 5677);
 }
 
 void CCalculLigne::Calculer(const double* tauxTVA, const double* tauxTPF, double taux,

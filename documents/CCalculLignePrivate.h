@@ -5,6 +5,7 @@
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
 
 namespace tx::documents {
 
@@ -26,9 +27,6 @@ inline void HeaderRates(const unsigned char* header, double (&tva)[10], double (
     }
 }
 
-// Kind of a till receipt.
-inline constexpr int kTicketCaisse = 24;
-
 // A view over a document header the caller only reads (the record views take a writable
 // buffer).
 inline tx::rec::Piece VueEntete(const unsigned char* header) {
@@ -38,8 +36,7 @@ inline tx::rec::Piece VueEntete(const unsigned char* header) {
 // The document's price list, or the line's on till receipts; a list beyond the fifth is the
 // first.
 inline int ListeDePrix(const tx::rec::Piece& header, const tx::rec::Ligne& line) {
-    const int list =
-        header.TypePiece() == kTicketCaisse ? line.TarifCaisse() : header.CategoriePrix();
+    const int list = header.TypePiece() == kTicket ? line.TarifCaisse() : header.CategoriePrix();
     return list <= 4 ? list : 0;
 }
 
@@ -50,7 +47,7 @@ inline bool RegimeAvecTVA(const tx::rec::Piece& header) {
 
 // Whether the document lets its lines bear the item's VAT: till receipts say it themselves.
 inline bool TaxesPermises(const tx::rec::Piece& header) {
-    if (header.TypePiece() == kTicketCaisse)
+    if (header.TypePiece() == kTicket)
         return header.TicketAvecTVA() != 0;
     return RegimeAvecTVA(header);
 }

@@ -183,14 +183,14 @@ void CCalculLigne::AppliquerPromotion(PricingReader& reader, const PriceInputs& 
         return;
     }
     const tx::rec::Promo promo(const_cast<unsigned char*>(found));
-    const int kind = promo.TypePromo();
-    if (kind == 0)
+    const int promoKind = promo.TypePromo();
+    if (promoKind == 0)
         Set(kTauxRemise, promo.Valeur());
-    else if (kind == 1)
+    else if (promoKind == 1)
         AppliquerMontantUnitaire(promo.Valeur());
-    if (!AppliquerPromoArticle(reader, kind, 0, item.item) &&
-        !AppliquerPromoArticle(reader, kind, 1, item.family))
-        AppliquerPromoArticle(reader, kind, 2, Ligne(m_line).CodeArtMaster());
+    if (!AppliquerPromoArticle(reader, promoKind, 0, item.item) &&
+        !AppliquerPromoArticle(reader, promoKind, 1, item.family))
+        AppliquerPromoArticle(reader, promoKind, 2, Ligne(m_line).CodeArtMaster());
 }
 
 bool CCalculLigne::AppliquerPromoArticle(PricingReader& reader, int promoKind, int target,

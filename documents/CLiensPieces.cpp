@@ -4,9 +4,12 @@
 #include "dictionary/rec/Piece.h"
 
 #include "documents/CPiece.h"
+#include "platform/engine/RecordViews.h"
 
 #include <cstring>
 #include <vector>
+
+using tx::engine::View;
 
 namespace {
 constexpr int kLinkLength = 18;
@@ -38,7 +41,7 @@ bool CLiensPieces::DeleteLiens(const unsigned char* document, const sPieceKey* s
     std::vector<sPieceKey> devis;
     bool ok = SetKeyRange(1, key, sizeof(sPieceKey), nullptr, 0);
     for (int32_t pos = GetFirst(); ok && pos >= 0; pos = GetNext()) {
-        if (LiensPieces(GetBuffer()).TypePiece1() == tx::documents::kDevis) {
+        if (View<LiensPieces>(*this).TypePiece1() == tx::documents::kDevis) {
             sPieceKey origine;
             std::memcpy(&origine, GetBuffer(), sizeof origine);
             devis.push_back(origine);

@@ -12,6 +12,11 @@
 #include <cmath>
 #include <cstring>
 
+using tx::documents::NommePiece;
+
+using tx::documents::IsMouvementALaLigne;
+using tx::documents::kAucunePiece;
+
 using tx::documents::kCommandeClient;
 using tx::documents::kCommandeFournisseur;
 using tx::documents::kTransfert;
@@ -20,11 +25,6 @@ using tx::rec::Piece;
 
 namespace {
 constexpr int kLigneTable = tx::rec::Ligne::kTable;
-
-// Kinds whose stock movement always takes the line date.
-bool MovesAtLineDate(int kind) {
-    return kind == 9 || kind == 13 || kind == 25 || kind == 26;
-}
 
 } // namespace
 
@@ -85,8 +85,8 @@ void CLigne::CompleteBeforeWrite() {
         if (line.CodeDevise().empty())
             line.SetCodeDevise(context.dossierCurrency.c_str());
     }
-    if (!line.DateLivraison().IsValid() ||
-        (MovesAtLineDate(int8_t(line.TypePiece())) && !(line.DateLivraison() == line.DateLigne())))
+    if (!line.DateLivraison().IsValid() || (IsMouvementALaLigne(int8_t(line.TypePiece())) &&
+                                            !(line.DateLivraison() == line.DateLigne())))
         line.SetDateLivraison(line.DateLigne());
 }
 
@@ -188,7 +188,7 @@ void CLigne::CalcLigne(bool noRebind) {
     if (line.Quantite() > -1e10 && line.Quantite() < 1e10)
         line.SetQuantiteHeures(FormatHoursMinutes(line.Quantite()).c_str());
     line.SetEcartInventaire(line.Quantite() - line.StockTheorique());
-    if (line.TypePiece() != 0 && (!line.Prefixe().empty() || line.Numero() != 0) &&
+    if (NommePiece(line.TypePiece(), line.Prefixe(), line.Numero()) &&
         m_desc->GetEqualLigne(GetBuffer()) >= 0)
         m_description = m_desc->Text();
     if (tx::documents::IsVente(kind)) {

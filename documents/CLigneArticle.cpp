@@ -15,6 +15,7 @@
 #include "documents/ItemReads.h"
 #include "documents/PricingReader.h"
 #include "dossier/AppContext.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/base/TextesCles.h"
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CArticle.h"
@@ -29,6 +30,7 @@
 #include <vector>
 
 using namespace tx::documents;
+using tx::engine::View;
 using tx::rec::Article;
 using tx::rec::Ligne;
 using tx::rec::Piece;
@@ -51,7 +53,7 @@ std::optional<double> DEEEAmount(int scale) {
     const int16_t key = int16_t(scale);
     if (levies.GetEqual(0, &key, sizeof key) < 0)
         return std::nullopt;
-    return tx::rec::DEEE(levies.GetBuffer()).MontantTTC();
+    return View<tx::rec::DEEE>(levies).MontantTTC();
 }
 
 bool ReadEcoScale(CEcoMobilier& scales, int scale) {
@@ -100,7 +102,7 @@ std::array<std::string, 4> CLigne::EntreesPrix(CArticle& items) {
         GDataTable customers(tx::rec::Client::kTable);
         const std::string key = KeyText(h.CodeTiers(), kTiersLength);
         if (customers.GetEqual(0, key.data(), kTiersLength) >= 0)
-            remiseClient = tx::rec::Client(customers.GetBuffer()).CodeIssuFamille1();
+            remiseClient = View<tx::rec::Client>(customers).CodeIssuFamille1();
     }
     return {std::string(a.Code()), std::string(a.CodeFam()), std::string(a.TexteFam1()),
             remiseClient};

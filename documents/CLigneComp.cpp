@@ -5,6 +5,10 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 
+using tx::documents::kBonLivraison;
+using tx::documents::kFacture;
+using tx::documents::kSortieStock;
+
 using tx::rec::LigneComp;
 using tx::rec::Piece;
 
@@ -61,7 +65,10 @@ void CLigneComp::CumulComposant(const unsigned char* other, bool ajouterToujours
     const LigneComp o(const_cast<unsigned char*>(other));
     LigneComp c = Rec();
     const int kind = int8_t(o.TypePiece());
-    const double sign = (kind == 22 || kind == 23 || kind == 25) && !ajouterToujours ? -1.0 : 1.0;
+    const double sign =
+        (kind == kBonLivraison || kind == kFacture || kind == kSortieStock) && !ajouterToujours
+            ? -1.0
+            : 1.0;
     c.SetQuantite(c.Quantite() + sign * o.Quantite());
     c.SetCoutLigne(c.CoutLigne() + sign * o.CoutLigne());
     c.SetMontantBrutHT(c.MontantBrutHT() + o.MontantBrutHT());

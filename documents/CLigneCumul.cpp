@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+using tx::documents::IsSortieStock;
+
 using tx::rec::Ligne;
 using tx::rec::LigneComp;
 
@@ -79,11 +81,6 @@ constexpr uint32_t kSubtotalAmounts[] = {Ligne::kMontantBrutHTOffset, Ligne::kMo
                                          Ligne::kVolumeOffset,        Ligne::kPoidsBrutOffset,
                                          Ligne::kPoidsNetOffset};
 
-// Delivery notes, invoices, till receipts and stock exits take goods out.
-bool Sortie(int kind) {
-    return kind >= 22 && kind <= 25;
-}
-
 } // namespace
 
 void CLigne::InitPrix(PricingReader& reader, CArticle& items, const PriceInputs& item,
@@ -122,7 +119,7 @@ void CLigne::CumulLigne(const unsigned char* other, bool ajouterToujours) {
         for (uint32_t offset : {Ligne::kQuantiteOffset, Ligne::kStockTheoriqueOffset,
                                 Ligne::kEcartInventaireOffset, Ligne::kCoutLigneOffset})
             Add(r, other, offset);
-    } else if (!Sortie(kind)) {
+    } else if (!IsSortieStock(kind)) {
         for (uint32_t offset :
              {Ligne::kQuantiteOffset, Ligne::kQuantiteALivrerOffset, Ligne::kQuantiteLivreeOffset,
               Ligne::kQuantiteRestanteOffset, Ligne::kCoutLigneOffset})
@@ -145,7 +142,7 @@ void CLigne::CumulComposant(const unsigned char* component, bool ajouterToujours
     const int kind = int8_t(c.TypePiece());
     if (kind == tx::documents::kInventaire) {
         l.SetQuantite(l.Quantite() + c.Quantite());
-    } else if (!Sortie(kind)) {
+    } else if (!IsSortieStock(kind)) {
         l.SetQuantite(l.Quantite() + c.Quantite());
         l.SetQuantiteALivrer(l.QuantiteALivrer() + c.QuantiteALivrer());
         l.SetQuantiteLivree(l.QuantiteLivree() + c.QuantiteLivree());
@@ -155,7 +152,7 @@ void CLigne::CumulComposant(const unsigned char* component, bool ajouterToujours
         l.SetQuantite(l.Quantite() + sign * c.Quantite());
         l.SetCoutLigne(l.CoutLigne() + sign * c.CoutLigne());
     }
-    if (!Sortie(kind))
+    if (!IsSortieStock(kind))
         l.SetCoutLigne(l.CoutLigne() + c.CoutLigne());
     const double ttc = c.PrixUnitaireTTC();
     l.SetPrixUnitaireHT(l.PrixUnitaireHT() + c.PrixUnitaireHT());

@@ -10,6 +10,7 @@
 #include "documents/CLigneComp.h"
 #include "documents/TotauxPiece.h"
 #include "dossier/GDataTable.h"
+#include "dossier/PieceKinds.h"
 #include "tables/company/PieceKey.h"
 #include "tables/payments/CPaiement.h"
 
@@ -35,41 +36,9 @@ struct DecisionsAcompte;
 class CRuptureStock;
 } // namespace tx::documents
 
-// Document kinds that the document code tests by name.
-namespace tx::documents {
-inline constexpr int kInventaire = 9, kCommandeFournisseur = 10, kReception = 11,
-                     kFactureFournisseur = 12, kEntreeStock = 13, kFactureAcompte = 19, kDevis = 20,
-                     kCommandeClient = 21, kBonLivraison = 22, kFacture = 23, kTicket = 24,
-                     kSortieStock = 25, kOrdreFabrication = 26, kTransfert = 27;
-// Quotes and the kinds after them are sales documents; the kinds before, purchase and stock
-// documents (a deposit invoice, 19, is on the customer side without being a sale).
-inline bool IsVente(int kind) {
-    return kind >= kDevis;
-}
-// Kinds up to 18 are on the supplier side, from 19 on the customer side.
-inline bool IsCoteFournisseur(int kind) {
-    return kind <= 18;
-}
-// Stock documents: counts, entries, exits, manufacturing orders and transfers.
-inline bool IsPieceStock(int kind) {
-    return kind == kInventaire || kind == kEntreeStock || kind == kSortieStock ||
-           kind == kOrdreFabrication || kind == kTransfert;
-}
-// The side byte that leads a payment's key: 1 till receipt, 2 supplier side, 0 customer side.
-inline uint8_t SidePaiement(int kind) {
-    return kind == kTicket ? 1 : kind < 19 ? 2 : 0;
-}
-// An invoice or supplier invoice whose total excluding taxes is negative is a credit note.
-inline bool IsAvoir(int kind, double totalHT) {
-    return (kind == kFacture || kind == kFactureFournisseur) && totalHT < 0;
-}
-// Purchase and stock documents carry their lines' net price as cost, but for stock entries
-// and counts: those carry the item's cost, which a count's empty prices would bring to 0.
-inline bool CoutDuPrixNet(int kind) {
-    return kind < kDevis && kind != kEntreeStock && kind != kInventaire;
-}
 // A validated inventory is closed (it moves the stock and changes no more); one validated by an
 // earlier version carries the validated flag of invoices instead.
+namespace tx::documents {
 inline bool IsInventaireValide(const tx::rec::Piece& inventaire) {
     return inventaire.EtatTransfert() != 0 || inventaire.Validee() != 0;
 }
@@ -78,26 +47,26 @@ inline bool IsInventaireValide(const tx::rec::Piece& inventaire) {
 // How a document is carried over or copied.
 struct sTransfert {
     int kind = 0;
-    bool copie = false;               // a copy: the source is left as it is
-    bool essai = false;               // a trial run: everything is rolled back, no number is taken
-    bool supprimeSource = false;      // the source is deleted once carried over
-    bool rembobine = false;           // ... and its number given back to its counter
-    bool negatif = false;             // quantities and amounts change sign (a credit document)
-    bool garderZero = false;          // item lines left with no quantity are written all the same
+    bool copie = false;          // a copy: the source is left as it is
+    bool essai = false;          // a trial run: everything is rolled back, no number is taken
+    bool supprimeSource = false; // the source is deleted once carried over
+    bool rembobine = false;      // ... and its number given back to its counter
+    bool negatif = false;        // quantities and amounts change sign (a credit document)
+    bool garderZero = false;     // item lines left with no quantity are written all the same
     // ... only those of an item delivered before (`zerosLivres`), or never delivered
     // (`zerosNonLivres`)
     bool zerosLivres = false;
     bool zerosNonLivres = false;
-    bool copierTextes = false;        // text lines are written too
-    bool numeroter = true;            // the target takes the next number of its kind
-    bool rechargerTiers = false;      // the target's customer or supplier is read again
-    bool datesCible = false;          // movement dates from the target's date
-    bool delaiFournisseur = false;    // ... plus the source's supplier delivery delay
-    bool depotTiers = false;          // the warehouse of the target's customer or supplier
-    bool effaceCommentaires = false;  // the payments carried over lose their comment
-    bool repriser = false;            // item lines priced again from their items
-    bool promotions = false;          // item lines given the promotion of their item
-    bool verifierStock = true;        // false: the caller asked about the stock before its run
+    bool copierTextes = false;       // text lines are written too
+    bool numeroter = true;           // the target takes the next number of its kind
+    bool rechargerTiers = false;     // the target's customer or supplier is read again
+    bool datesCible = false;         // movement dates from the target's date
+    bool delaiFournisseur = false;   // ... plus the source's supplier delivery delay
+    bool depotTiers = false;         // the warehouse of the target's customer or supplier
+    bool effaceCommentaires = false; // the payments carried over lose their comment
+    bool repriser = false;           // item lines priced again from their items
+    bool promotions = false;         // item lines given the promotion of their item
+    bool verifierStock = true;       // false: the caller asked about the stock before its run
     // The operation the new number is recorded under: "TRS" a transfer, "COP" a copy, "LIV"
     // a delivery of checked orders, "PER" periodic invoicing.
     const char* operation = "TRS";

@@ -8,6 +8,7 @@
 #include "documents/DocumentContext.h"
 #include "documents/DocumentEffects.h"
 #include "documents/TotauxPrivate.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/items/CArticle.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CFraisPort.h"
@@ -17,6 +18,8 @@
 #include <vector>
 
 using namespace tx::documents;
+using tx::engine::CopyRecord;
+using tx::engine::View;
 using tx::rec::Ligne;
 using tx::rec::Paiement;
 using tx::rec::Piece;
@@ -25,7 +28,7 @@ bool CPiece::CopieLigne(CPiece& target, bool keyFromTarget) {
     CLigne& from = *m_lignes;
     CLigne& to = *target.m_lignes;
     // The whole line goes across: a working copy never loses a field of its lines.
-    std::memcpy(to.GetBuffer(), from.GetBuffer(), Ligne::kBufferLength);
+    CopyRecord<Ligne>(to, from);
     if (keyFromTarget)
         std::memcpy(to.GetBuffer() + 1, target.GetBuffer() + 1, 8);
     unsigned char saved[Ligne::kBufferLength];
@@ -190,7 +193,7 @@ void CPiece::CalcTotauxAcompte(bool convertir) {
     GDataTable paiements{int(Paiement::kTable)};
     paiements.SetReadLinks(false);
     if (LitPaiementAcompte(paiements)) {
-        const Paiement p(paiements.GetBuffer());
+        const auto p = View<Paiement>(paiements);
         m_totaux->CalcFactureAcompte(p.CodeTVAAcompte(), p.TauxTVAAcompte(), p.MontantDevise());
     }
     m_totaux->ConvertDevise(convertir, false, 0.0);
@@ -203,7 +206,7 @@ bool CPiece::CalcReglementAcompte(bool convertir) {
     paiements.SetReadLinks(false);
     if (!LitPaiementAcompte(paiements))
         return false;
-    const Paiement p(paiements.GetBuffer());
+    const auto p = View<Paiement>(paiements);
     Piece piece = Rec();
     piece.SetTotalPaiements(convertir ? EnDeviseDossier(p, piece.DatePiece()) : p.MontantDevise());
     piece.SetCodeModeReglPremier(p.CodeModeRegl());
@@ -260,7 +263,7 @@ bool CPiece::CalcReglements(CPiece* target, bool convertir) {
     bool ok = true;
     int n = 0;
     for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext()) {
-        const Paiement p(paiements.GetBuffer());
+        const auto p = View<Paiement>(paiements);
         if (piece.CodeModeReglPremier().empty() || (++n == 1 && kind == kTicket)) {
             if (!p.CodeModeRegl().empty()) {
                 piece.SetCodeModeReglPremier(p.CodeModeRegl());

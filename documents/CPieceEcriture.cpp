@@ -16,16 +16,18 @@
 #include <cstring>
 #include <vector>
 
+using tx::documents::IsMouvementALaLigne;
+using tx::documents::kEntreeStock;
+using tx::documents::kInventaire;
+
 using tx::rec::Piece;
 
 namespace {
 constexpr uint8_t kUndecided = 0xFF;
 
+// Counts, purchase documents and stock entries.
 bool IsStockAchat(int kind) {
-    return kind >= 9 && kind <= 13;
-}
-bool MovesAtDocumentDate(int kind) {
-    return kind == 9 || kind == 13 || kind == 25 || kind == 26;
+    return kind >= kInventaire && kind <= kEntreeStock;
 }
 } // namespace
 
@@ -39,7 +41,7 @@ void CPiece::StampHeure() {
 void CPiece::CompleteDateSeconde() {
     Piece rec = Rec();
     if (!rec.DateSeconde().IsValid() ||
-        (MovesAtDocumentDate(rec.TypePiece()) && !(rec.DateSeconde() == rec.DatePiece())))
+        (IsMouvementALaLigne(rec.TypePiece()) && !(rec.DateSeconde() == rec.DatePiece())))
         rec.SetDateSeconde(rec.DatePiece());
 }
 

@@ -9,6 +9,7 @@
 #include "core/AppServices.h"
 #include "dictionary/rec/Paiement.h"
 #include "documents/DocumentContext.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/stats/QuantiteAPoster.h"
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 using namespace tx::documents;
+using tx::engine::View;
 
 namespace {
 
@@ -31,9 +33,9 @@ void NormaliseLigne(tx::rec::Ligne l, const tx::rec::Piece& doc) {
         l.SetCodeTPF(0);
 }
 
-bool IsAchat(int kind) {
-    return kind == kCommandeFournisseur || kind == kReception || kind == kFactureFournisseur ||
-           kind == kFactureAcompte;
+// The kinds whose lines come in at their purchase price: purchase documents and deposit invoices.
+bool ValoriseAuPrixAchat(int kind) {
+    return IsAchat(kind) || kind == kFactureAcompte;
 }
 
 // The unit cost a purchase line brings in (the line in the dossier's currency). A batch run
@@ -111,7 +113,7 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
     // The costs are taken from the item when the line is posted; taking it off keeps them.
     if (apply) {
         l.SetCoutMoyen(CoutArticle(articles, taux));
-        if (stocke && kind > 19)
+        if (stocke && IsVente(kind))
             l.SetPrixRevient(l.CoutMoyen());
     }
     // A kit's costs are rebuilt from its components before the kit line is valued, so that
@@ -141,7 +143,7 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
         l.SetPrixRevient(CoutDepuisPrix());
     const tx::rec::Ligne enDevise(devise ? copie.data() : lignes.GetBuffer());
     const double q = l.Quantite();
-    const bool sortie = kind == kSortieStock || kind == kOrdreFabrication || kind > 19;
+    const bool sortie = kind == kSortieStock || kind == kOrdreFabrication || IsVente(kind);
     const double frais = l.FraisApproche(), revient = l.PrixRevient();
     // A line is valued at the quantity it posts (an order at what remains of it) and taken off
     // with the value it posted, whatever moved the item's costs since. A line posted before
@@ -150,7 +152,7 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
     double cout = l.ValeurStock();
     if (apply || l.bValeurStock() == 0) {
         double unitaire = sortie && stocke ? l.CoutMoyen() : l.PrixRevient();
-        if (IsAchat(kind))
+        if (ValoriseAuPrixAchat(kind))
             unitaire = CoutAchatLigne(stock, l);
         cout = Rounded((apply ? aPoster : q) * unitaire, p.montant);
     }
@@ -259,6 +261,6 @@ void CPiece::AnnuleStockPiece() {
     SetKeyRangePaiements(&paiements);
     double total = 0;
     for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext())
-        total += tx::rec::Paiement(paiements.GetBuffer()).Montant();
+        total += View<tx::rec::Paiement>(paiements).Montant();
     Rec().SetTotalPaiements(Rounded(total - Rec().RenduMonnaie(), Prec().montant));
 }

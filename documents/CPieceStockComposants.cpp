@@ -4,6 +4,7 @@
 #include "documents/CPieceStockPrivate.h"
 
 #include "documents/CCalculLigne.h"
+#include "dossier/PieceKinds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/stats/QuantiteAPoster.h"
 
@@ -51,7 +52,7 @@ bool CPiece::MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle
         const bool stocke = existe && !stock.articles.IsNonStocke(false);
         if (existe && apply) {
             c.SetCoutMoyen(CoutArticle(stock.articles, taux));
-            if (stocke && kind > 19)
+            if (stocke && IsVente(kind))
                 c.SetPrixRevient(c.CoutMoyen());
         }
         comps.CalcComposant(tva, tpf, 0, false);

@@ -13,6 +13,7 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dictionary/rec/LiensPieces.h"
+#include "platform/engine/RecordViews.h"
 #include "resources/StringIds.h"
 #include "tables/base/Transaction.h"
 #include "tables/items/ArticleSatellites.h"
@@ -24,6 +25,7 @@
 
 using namespace tx::documents;
 using tx::core::ResourceText;
+using tx::engine::View;
 using tx::rec::Piece;
 namespace ids = tx::res::ids;
 
@@ -92,13 +94,13 @@ bool DelieLigneOrigine(const tx::rec::Ligne& deleted, std::vector<int32_t>& orig
         return true;
     // A document made from a later stage (an order from a delivery note) took nothing from it:
     // that one kept its stock and what it had delivered.
-    if (Piece(documents.GetBuffer()).TypePiece() >= deleted.TypePiece())
+    if (View<Piece>(documents).TypePiece() >= deleted.TypePiece())
         return true;
     AddOnce(origins, documents.GetCurrent());
     if (type != CLigne::kArticle)
         return true;
     AddOnce(restored, lines.GetCurrent());
-    const int kind = Piece(documents.GetBuffer()).TypePiece();
+    const int kind = View<Piece>(documents).TypePiece();
     if (kind == kBonLivraison || kind == kReception)
         return RetablitLigne(lines, documents);
     if (kind == kDevis)
@@ -126,7 +128,7 @@ bool RetablitLignesRestantes(const std::vector<int32_t>& origins,
     for (const int32_t origin : origins) {
         if (documents.RePos(origin, true) < 0)
             continue;
-        const int kind = Piece(documents.GetBuffer()).TypePiece();
+        const int kind = View<Piece>(documents).TypePiece();
         if (kind != kBonLivraison && kind != kReception)
             continue;
         CLigne lines;
@@ -210,7 +212,7 @@ void CPiece::MajPieceLiee(CLiensPieces& links, unsigned char* record) const {
     sPieceKey key;
     std::memcpy(&key, record, sizeof key);
     if (links.HasLiens(key)) {
-        const tx::rec::LiensPieces link(links.GetBuffer());
+        const auto link = View<tx::rec::LiensPieces>(links);
         rec.SetTypePieceSuite(link.TypePiece2());
         rec.SetPrefixeSuite(link.Prefixe2());
         rec.SetNumeroSuite(link.Numero2());

@@ -7,6 +7,7 @@
 #include "documents/DocumentContext.h"
 #include "documents/TiersEnMemoire.h"
 #include "dossier/AppContext.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
 #include "tables/parties/CHistAction.h"
@@ -17,6 +18,9 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+using tx::engine::CopyRecord;
+using tx::engine::View;
 
 namespace tx::documents {
 
@@ -44,9 +48,9 @@ MontantsPiece LitMontants(const unsigned char* record, OutilsPostage& outils) {
     if (!p.CodeDevise().empty() && IsDeviseEtrangere(p.CodeDevise())) {
         const double net = p.NetAPayer(), taux = p.TauxDevise();
         CPiece& travail = outils.Travail();
-        std::memcpy(travail.GetBuffer(), record, Piece::kBufferLength);
+        CopyRecord<Piece>(travail, record);
         travail.CalcTotaux(true);
-        std::memcpy(copie.data(), travail.GetBuffer(), Piece::kBufferLength);
+        CopyRecord<Piece>(copie.data(), travail);
         double converti = net;
         DivideRound(net, converti, taux, AppContext::Get().precisions.montant);
         p.SetNetAPayer(converti);
@@ -91,7 +95,7 @@ RefPiece DernierePieceRestante(int kind, std::string_view code, const unsigned c
     pieces.SetKeyRange(2, key, int(sizeof key), nullptr, 0);
     for (int32_t pos = pieces.GetLast(); pos >= 0; pos = pieces.GetPrevious())
         if (std::memcmp(pieces.GetBuffer() + 1, piece + 1, 8) != 0)
-            return RefDe(Piece(pieces.GetBuffer()));
+            return RefDe(View<Piece>(pieces));
     return {};
 }
 

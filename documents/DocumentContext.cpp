@@ -1,6 +1,12 @@
 #include "documents/DocumentContext.h"
 
+#include "dossier/PieceKinds.h"
 #include "platform/dictionary/Descriptors.h"
+
+using tx::documents::IsCoteClient;
+using tx::documents::IsCoteFournisseur;
+using tx::documents::kFactureAcompte;
+using tx::documents::kInventaire;
 
 uint32_t DefaultDictionaryVersion() {
     return tx::dico::CompiledDictionary().version;
@@ -15,12 +21,12 @@ double DocumentContext::TauxOuCours(double taux, std::string_view currency, EDat
 const Chaine* DocumentContext::KindName(int kind) const {
     const std::vector<Chaine>* names = nullptr;
     size_t index = 0;
-    if (kind >= 9 && kind <= 18) {
+    if (kind >= kInventaire && IsCoteFournisseur(kind)) {
         names = &supplierKindNames;
-        index = size_t(kind - 9);
-    } else if (kind >= 19) {
+        index = size_t(kind - kInventaire);
+    } else if (IsCoteClient(kind)) {
         names = &customerKindNames;
-        index = size_t(kind - 19);
+        index = size_t(kind - kFactureAcompte);
     }
     return names != nullptr && index < names->size() ? &(*names)[index] : nullptr;
 }

@@ -5,9 +5,12 @@
 #include "core/FileError.h"
 #include "core/ResourceText.h"
 #include "documents/DocumentContext.h"
+#include "dossier/PieceKinds.h"
 #include "resources/StringIds.h"
 
 #include <cstdio>
+
+using namespace tx::documents;
 
 namespace {
 
@@ -15,13 +18,21 @@ struct LockKindName {
     int kind;
     const char* name;
 };
-// clang-format off
 constexpr LockKindName kLockKindNames[] = {
-    {9, "Ecart"},  {10, "ComFrn"},  {11, "BR"},      {12, "Achat"},   {13, "Entrees"},
-    {20, "Devis"}, {21, "ComCli"},  {22, "BL"},      {23, "Vente"},   {24, "Caisse"},
-    {25, "Sorties"}, {26, "OF"},    {27, "TransferInterDepot"},
+    {kInventaire, "Ecart"},
+    {kCommandeFournisseur, "ComFrn"},
+    {kReception, "BR"},
+    {kFactureFournisseur, "Achat"},
+    {kEntreeStock, "Entrees"},
+    {kDevis, "Devis"},
+    {kCommandeClient, "ComCli"},
+    {kBonLivraison, "BL"},
+    {kFacture, "Vente"},
+    {kTicket, "Caisse"},
+    {kSortieStock, "Sorties"},
+    {kOrdreFabrication, "OF"},
+    {kTransfert, "TransferInterDepot"},
 };
-// clang-format on
 
 void (*g_messagePump)() = nullptr;
 bool g_lockFileFailed = false;
@@ -32,7 +43,7 @@ Chaine LockFileName(int kind, uint32_t stringId) {
     for (const LockKindName& entry : kLockKindNames)
         if (entry.kind == kind)
             return Chaine(entry.name);
-    if (kind == 0) {
+    if (kind == kAucunePiece) {
         Chaine text;
         if (stringId != 0)
             text.LoadString(stringId);
@@ -67,7 +78,7 @@ bool LockFileFailed() {
 }
 
 CLockDossier::CLockDossier(uint8_t kind, uint32_t nameId) {
-    if (kind != 0 || nameId != 0)
+    if (kind != kAucunePiece || nameId != 0)
         m_file = HoldLockFile(DocumentContext::Get().dossierFolder, kind, nameId);
     // The lock may have waited on the disk: the windows catch up before the work starts.
     if (m_file != nullptr && g_messagePump != nullptr)

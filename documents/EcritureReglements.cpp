@@ -13,6 +13,7 @@
 #include "documents/ReglementsCopie.h"
 #include "documents/SuppressionReglements.h"
 #include "dossier/AppContext.h"
+#include "platform/engine/RecordViews.h"
 #include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/base/Transaction.h"
@@ -25,6 +26,8 @@
 #include <cstring>
 #include <set>
 #include <utility>
+
+using tx::engine::CopyRecord;
 
 namespace tx::documents {
 
@@ -172,7 +175,7 @@ bool EcritEcheancesCopie(CPiece& piece, CPieceTemp& copie) {
         if (s.NumLettrage() != 0)
             continue;
         echeances.InitBuffer();
-        std::memcpy(echeances.GetBuffer(), source.GetBuffer(), GEcheance::kBufferLength);
+        CopyRecord<GEcheance>(echeances, source);
         std::memcpy(echeances.GetBuffer(), p.Data(), sizeof(sPieceKey));
         GEcheance e = echeances.Rec();
         e.SetRegle(0);

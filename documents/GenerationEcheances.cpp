@@ -11,6 +11,7 @@
 #include "documents/DateEcheance.h"
 #include "documents/ReglementsCopie.h"
 #include "dossier/AppContext.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/base/Transaction.h"
 #include "tables/parties/PartyKeys.h"
@@ -21,6 +22,8 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+using tx::engine::View;
 
 namespace tx::documents {
 
@@ -87,7 +90,7 @@ bool EcheancesDesPaiements(CPiece& piece, CGEcheance& echeances, GDataTable& pai
     double totalPaiements = 0;
     piece.SetKeyRangePaiements(&paiements);
     paiements.SetCurKey(0);
-    const Paiement pay(paiements.GetBuffer());
+    const auto pay = View<Paiement>(paiements);
     for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext()) {
         if (pay.Montant() == 0 && pay.MontantDevise() == 0)
             continue;
@@ -304,8 +307,8 @@ bool ChargeCondition(CPiece& piece, bool force, bool& chargee) {
     const unsigned char* blocTiers =
         tiers->GetBuffer() + (fournisseur ? tx::rec::Fourn::kConditionReglementOffset
                                           : tx::rec::Client::kEcheanceJoursOffset);
-    const std::string codeTiers(fournisseur ? tx::rec::Fourn(tiers->GetBuffer()).ModeReglement()
-                                            : tx::rec::Client(tiers->GetBuffer()).ModeReglement());
+    const std::string codeTiers(fournisseur ? View<tx::rec::Fourn>(*tiers).ModeReglement()
+                                            : View<tx::rec::Client>(*tiers).ModeReglement());
     p.SetCodeModeRegl(codeTiers);
     p.SetCodeModeReglCond(codeTiers);
     chargee = true;

@@ -1,6 +1,7 @@
 #include "documents/KindTitles.h"
 
 #include "core/ResourceText.h"
+#include "dossier/PieceKinds.h"
 
 #include <iterator>
 
@@ -11,7 +12,8 @@ Chaine KindTitle(int kind) {
         return index >= 0 && index < int(std::size(titles)) ? tx::core::ResourceText(titles[index])
                                                             : Chaine();
     };
-    return kind >= 19 ? title(kSalesKindTitles, kind - 19) : title(kPurchaseKindTitles, kind - 9);
+    return IsCoteClient(kind) ? title(kSalesKindTitles, kind - kFactureAcompte)
+                              : title(kPurchaseKindTitles, kind - kInventaire);
 }
 
 } // namespace tx::documents

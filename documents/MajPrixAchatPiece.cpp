@@ -5,6 +5,7 @@
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
 #include "dossier/AppContext.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/base/TextesCles.h"
 #include "tables/items/AlgoModificationTvaArticle.h"
 #include "tables/items/CArtFourn.h"
@@ -12,6 +13,8 @@
 
 #include <cstring>
 #include <string>
+
+using tx::engine::View;
 
 namespace {
 
@@ -72,7 +75,7 @@ bool MajPrixAchatPiece::MajArticle(CArticle& articles, CLigne& ligne) {
     // Approach costs kept apart are not managed by the dossier: the line's net purchase price
     // carries them off its unit price.
     if (!m_piece.IsEnDevise()) {
-        tx::rec::Ligne(ligne.GetBuffer()).SetPrixAchat(l.PrixUnitaireHT() - l.FraisApproche());
+        View<tx::rec::Ligne>(ligne).SetPrixAchat(l.PrixUnitaireHT() - l.FraisApproche());
         ligne.Update(-1);
     }
     const bool familleGardePrix = FamilleGardePrix(articles);

@@ -5,8 +5,11 @@
 #include "dictionary/rec/Fourn.h"
 #include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/base/TextesCles.h"
 #include "tables/stats/SArticleStock.h"
+
+using tx::engine::View;
 
 namespace tx::documents {
 
@@ -23,7 +26,7 @@ bool MajDerniereFactureTiers(const tx::rec::Piece& supprimee) {
     pieces.SetKeyRange(2, cle.data(), int(cle.size()), cle.data(), int(cle.size()));
     if (pieces.GetLast() < 0)
         return true;
-    const tx::rec::Piece derniere(pieces.GetBuffer());
+    const auto derniere = View<tx::rec::Piece>(pieces);
     const bool fournisseur = IsCoteFournisseur(kind);
     GDataTable tiers(fournisseur ? int(tx::rec::Fourn::kTable) : int(tx::rec::Client::kTable));
     const std::string code = KeyText(supprimee.CodeTiers(), 11);
@@ -33,17 +36,17 @@ bool MajDerniereFactureTiers(const tx::rec::Piece& supprimee) {
     if (!tiers.Lock(pos))
         return false;
     if (fournisseur) {
-        tx::rec::Fourn f(tiers.GetBuffer());
+        auto f = View<tx::rec::Fourn>(tiers);
         f.SetDateDerniereFacture(derniere.DatePiece());
         f.SetPrefixeDerniereFacture(derniere.Prefixe());
         f.SetNumDerniereFacture(derniere.Numero());
     } else if (kind == kTicket) {
-        tx::rec::Client c(tiers.GetBuffer());
+        auto c = View<tx::rec::Client>(tiers);
         c.SetDateDernierTicket(derniere.DatePiece());
         c.SetPrefixeDernierTicket(derniere.Prefixe());
         c.SetNumDernierTicket(uint32_t(derniere.Numero()));
     } else {
-        tx::rec::Client c(tiers.GetBuffer());
+        auto c = View<tx::rec::Client>(tiers);
         c.SetDateDerniereFacture(derniere.DatePiece());
         c.SetPrefixeDerniereFacture(derniere.Prefixe());
         c.SetNumDerniereFacture(uint32_t(derniere.Numero()));

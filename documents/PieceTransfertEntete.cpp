@@ -6,6 +6,7 @@
 #include "documents/DocumentContext.h"
 #include "documents/GenerationEcheances.h"
 #include "documents/ItemReads.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 
+using tx::engine::View;
 using tx::rec::Piece;
 
 namespace tx::documents {
@@ -24,14 +26,10 @@ namespace {
 
 constexpr int kTiersLength = 11;
 
-bool CoteClient(int kindSource) {
-    return kindSource >= kFactureAcompte;
-}
-
 // The target's customer (sales side) or supplier, read; null when it is missing.
 std::unique_ptr<GDataTable> LitTiers(int kindSource, const Piece& cible) {
-    auto tiers = std::make_unique<GDataTable>(CoteClient(kindSource) ? int(tx::rec::Client::kTable)
-                                                                     : int(tx::rec::Fourn::kTable));
+    auto tiers = std::make_unique<GDataTable>(
+        IsCoteClient(kindSource) ? int(tx::rec::Client::kTable) : int(tx::rec::Fourn::kTable));
     const std::string key = KeyText(cible.CodeTiers(), kTiersLength);
     if (tiers->GetEqual(0, key.data(), kTiersLength) < 0)
         return nullptr;
@@ -43,8 +41,8 @@ std::optional<std::string> DepotTiers(int kindSource, const Piece& cible) {
     const std::unique_ptr<GDataTable> tiers = LitTiers(kindSource, cible);
     if (!tiers)
         return std::nullopt;
-    return std::string(CoteClient(kindSource) ? tx::rec::Client(tiers->GetBuffer()).CodeDepot()
-                                              : tx::rec::Fourn(tiers->GetBuffer()).CodeDepot());
+    return std::string(IsCoteClient(kindSource) ? View<tx::rec::Client>(*tiers).CodeDepot()
+                                                : View<tx::rec::Fourn>(*tiers).CodeDepot());
 }
 
 // Puts the target's customer or supplier into its header; false when it is missing.
@@ -52,7 +50,7 @@ bool ChargeTiers(int kindSource, CPiece& target) {
     const std::unique_ptr<GDataTable> tiers = LitTiers(kindSource, target.Rec());
     if (!tiers)
         return false;
-    if (CoteClient(kindSource))
+    if (IsCoteClient(kindSource))
         target.SetClient(tiers->GetBuffer());
     else
         target.SetFourn(tiers->GetBuffer());

@@ -76,7 +76,7 @@ bool CPiece::CheckReglementsPointes(int* seulementRemis, bool suppression) {
                 paiements.GetEqual(kClePaiementTiers, liens.GetBuffer(), kLargeurClePaiement) < 0)
                 continue;
             const bool dePiece =
-                pay.TypePiece() != 0 || !pay.Prefixe().empty() || pay.Numero() != 0;
+                pay.TypePiece() != kAucunePiece || !pay.Prefixe().empty() || pay.Numero() != 0;
             if (dePiece || depointer) {
                 if (pay.RemisEnBanque() == 0 || remis)
                     continue;

@@ -1,7 +1,9 @@
 // Deleting a document's due dates with their payment links, and its payments.
 #include "documents/SuppressionReglements.h"
 
+#include "core/Expect.h"
 #include "documents/CPiece.h"
+#include "platform/engine/WalkResume.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
@@ -73,7 +75,7 @@ bool SupprimePaiements(CPiece& piece) {
     bool ok = true;
     for (int32_t pos = paiements.GetFirst(); ok && pos >= 0; pos = paiements.GetFirst()) {
         if (garde && r.Acompte() == 0) {
-            r.SetTypePiece(0);
+            r.SetTypePiece(kAucunePiece);
             r.SetPrefixe("");
             r.SetNumero(0);
             ok = paiements.GDataTable::Update(pos) >= 0;
@@ -88,6 +90,8 @@ bool SupprimePaiements(CPiece& piece) {
 } // namespace
 
 bool SupprimeEcheancesReglements(CPiece& piece) {
+    TX_EXPECT(tx::engine::TransactionDepth() > 0,
+              "a document's due dates and payments go inside its deletion's transaction");
     const Piece p = piece.Rec();
     if (EcheancesSupprimees(p) && !SupprimeEcheancesPiece(piece))
         return false;

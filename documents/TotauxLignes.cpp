@@ -72,7 +72,7 @@ TotauxPiece::Apport TotauxPiece::Calculer(unsigned char* line) const {
     calc.CalcPoids();
     calc.CalcRemiseUnitaire(0.0, false);
     if (ttcMode) {
-        if (piece.TypePiece() != kTicketCaisse || piece.TicketAvecTVA() != 0) {
+        if (piece.TypePiece() != kTicket || piece.TicketAvecTVA() != 0) {
             calc.CalcPrixNetTTC(tauxTVA, tauxTPF);
             calc.CalcPrixHT(tauxTVA, tauxTPF);
         } else {

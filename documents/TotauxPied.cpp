@@ -7,6 +7,7 @@
 #include "documents/CCalculLigne.h"
 #include "documents/DocumentContext.h"
 #include "documents/TotauxPrivate.h"
+#include "dossier/PieceKinds.h"
 
 #include <cfloat>
 #include <cmath>
@@ -253,7 +254,7 @@ double TotauxPiece::CalcTVAFraisPort(bool force) {
     }
     if (!piece.CodeFraisPort().empty()) {
         const bool soumis =
-            piece.TypePiece() == kTicketCaisse
+            piece.TypePiece() == kTicket
                 ? piece.TicketAvecTVA() != 0
                 : piece.RegimeTVA() == 0 || (piece.RegimeTVA() == 1 && piece.RegimeTVA2() == 0);
         if (soumis && (piece.PortNonSoumisTVA() == 0 || force)) {
@@ -327,7 +328,7 @@ double TotauxPiece::CalcMarges() {
 
 double TotauxPiece::CalcNetAPayer() {
     Piece piece(m_header);
-    if (piece.TypePiece() == 19 /* deposit invoice */)
+    if (piece.TypePiece() == kFactureAcompte)
         piece.SetNetAPayer(piece.TotalPaiements());
     else
         piece.SetNetAPayer(CalcMarges() - piece.TotalPaiements() + piece.AutreMontantDu());

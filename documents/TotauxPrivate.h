@@ -35,7 +35,7 @@ inline bool TPFSoumiseTVA(int mode) {
 // receipt's own discount and rounding rules.
 inline bool TicketNouvelleRegle(const rec::Piece& piece) {
     const uint32_t version = piece.VersionCreation();
-    return piece.TypePiece() == kTicketCaisse && (version >= 5969 || version == 5677);
+    return piece.TypePiece() == kTicket && (version >= 5969 || version == 5677);
 }
 
 } // namespace tx::documents

@@ -53,7 +53,7 @@ double CPiece::CalcReglementsEcheances() {
             // The document's own payments are in 3705 already.
             if (paiements.GetEqual(kCleTiersPaiements, liens.GetBuffer(),
                                    kLargeurCleTiersPaiements) >= 0 &&
-                pay.TypePiece() == 0 && pay.Prefixe().empty() && pay.Numero() == 0)
+                pay.TypePiece() == kAucunePiece && pay.Prefixe().empty() && pay.Numero() == 0)
                 total += pay.Montant();
         }
     }

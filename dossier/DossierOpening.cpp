@@ -628,9 +628,9 @@ void DossierApp::RunCorrections(CFolder& folder) {
     if (Interactive()) {
         DossierRecordView record(m_societe->GetBuffer());
         if (record.Get(RecordFlag::PreparerFactPeriode) != 0)
-            m_shell.PostCommand(6267);
+            m_shell.PostCommand(kCommandeFacturationPeriodique);
         if (record.Get(RecordFlag::AlertesFactPeriode) != 0)
-            m_shell.PostCommand(20494);
+            m_shell.PostCommand(kCommandeAlertesFacturation);
     }
     HonourRequest("TypeTiers Fourn", UpgradeStep::CorrigerTypeContacts);
     if (AppContext::Get().interne)
@@ -676,9 +676,9 @@ void DossierApp::StartServices() {
             m_shell.PostCommand(command);
     } else {
         m_shell.StartExchangeAndTimers();
-        if (m_shell.HasRight(173) &&
+        if (m_shell.HasRight(kDroitTableauDeBord) &&
             m_settings.ReadBool(SettingsRoot::User, "Tableau de bord", "LancerAuDemarrage", true))
-            m_shell.PostCommand(20213);
+            m_shell.PostCommand(kCommandeTableauDeBord);
     }
 }
 

@@ -35,6 +35,15 @@ public:
 };
 
 // The application shell's side of the opening.
+// The menu commands the opening posts to the application (ids of the program's menus) and the
+// user's right it asks about before opening the dashboard.
+enum OpeningCommand : int {
+    kCommandeFacturationPeriodique = 6267,
+    kCommandeAlertesFacturation = 20494,
+    kCommandeTableauDeBord = 20213,
+};
+inline constexpr int kDroitTableauDeBord = 173;
+
 class ShellServices {
 public:
     virtual ~ShellServices() = default;

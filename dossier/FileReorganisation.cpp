@@ -148,8 +148,8 @@ bool RewriteTable(uint32_t number, ESchema& schema, const FormerLayout* former,
                tx::engine::TableSpec spec;
                if (StoredTable(*db, number, spec) &&
                    spec.recordLength < rubric->GetRecordLength()) {
-                   const auto grown = GrownTableLayout(&schema.GetDicoHandler()->GetDico(),
-                                                       *rubric, spec.recordLength);
+                   const auto grown = GrownTableLayout(&schema.GetDicoHandler()->GetDico(), *rubric,
+                                                       spec.recordLength);
                    return RewriteFromFormer(number, schema, *db, *grown, rewrite);
                }
                return RewriteInPlace(number, schema, *db, rewrite);

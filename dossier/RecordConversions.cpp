@@ -6,15 +6,41 @@
 #include "dictionary/rec/Adresses.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/ArticleOffertFidelite.h"
+#include "dictionary/rec/Banque.h"
+#include "dictionary/rec/CalendarEvents.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Composant.h"
 #include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/Depart.h"
 #include "dictionary/rec/Depot.h"
 #include "dictionary/rec/DescArt.h"
+#include "dictionary/rec/EDEB.h"
+#include "dictionary/rec/EchLink.h"
+#include "dictionary/rec/FPeriode.h"
 #include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/GEcheance.h"
+#include "dictionary/rec/GTArtFam.h"
+#include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/LigDesc.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/LigneComp.h"
+#include "dictionary/rec/MAJArt.h"
+#include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/Paiement.h"
+#include "dictionary/rec/Pays.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/PieceTxt.h"
+#include "dictionary/rec/ProgrammeFidelite.h"
+#include "dictionary/rec/Remise.h"
+#include "dictionary/rec/RemiseGrille.h"
+#include "dictionary/rec/Representant.h"
 #include "dictionary/rec/Societe.h"
+#include "dictionary/rec/Strat.h"
+#include "dictionary/rec/TransAdr.h"
+#include "dossier/PieceKinds.h"
 #include "env/Time.h"
 #include "env/TimeStamp.h"
 #include "platform/dictionary/FieldSet.h"
@@ -29,6 +55,9 @@
 #include <limits>
 #include <memory>
 #include <string_view>
+
+using tx::documents::kDevis;
+using tx::documents::kTicket;
 
 namespace tx::dossier {
 
@@ -178,8 +207,6 @@ namespace {
 constexpr uint32_t kTableDocumentsCopy = 17678;
 constexpr uint32_t kTableLinesCopy = 18579;
 constexpr uint32_t kTableComponentLinesCopy = 19770;
-constexpr uint32_t kQuoteKind = 20;
-constexpr uint32_t kTillReceiptKind = 24;
 constexpr uint8_t kOwnerCustomer = 0;
 constexpr uint8_t kOwnerSupplier = 2;
 // The owner kind of periodic-invoicing settings kept for a customer family.
@@ -223,33 +250,33 @@ void RecordConversions::Convert(uint32_t table, unsigned char* record, const EFi
     case kTableLinesCopy:
     case tx::rec::LigneComp::kTable:
     case kTableComponentLinesCopy:
-    case 15217:
-    case 7980:
+    case tx::rec::LigDesc::kTable:
+    case tx::rec::PieceTxt::kTable:
         ConvertLine(table, record, old);
         break;
     case tx::rec::Article::kTable:
         ConvertItem(record, old);
         break;
-    case 1379:
+    case tx::rec::Famille::kTable:
         ConvertFamily(record, old);
         break;
-    case 1324:
+    case tx::rec::Composant::kTable:
         if (Below(2228))
             NumberComponent(record, old);
         break;
-    case 1190:
+    case tx::rec::Client::kTable:
         ConvertCustomer(record, old);
         break;
-    case 1427:
+    case tx::rec::Fourn::kTable:
         ConvertSupplier(record, old);
         break;
-    case 1540:
+    case tx::rec::Societe::kTable:
         ConvertCompany(record, old);
         break;
-    case 1765:
+    case tx::rec::GEcheance::kTable:
         ConvertDueDate(record);
         break;
-    case 1938:
+    case tx::rec::Paiement::kTable:
         ConvertPayment(record, old);
         break;
     default:
@@ -271,7 +298,7 @@ void RecordConversions::ConvertDocument(uint32_t table, unsigned char* record,
         RenumberStockKinds(record);
     if (stored && Below(4828))
         std::memcpy(record + 2298, record + 1836, 462);
-    if (Below(5328) && record[0] == kQuoteKind) {
+    if (Below(5328) && record[0] == kDevis) {
         EDate validity = EDate::FromBytes(record + 9);
         validity.AddDays(30);
         validity.ToBytes(record + 2957);
@@ -288,21 +315,20 @@ void RecordConversions::ConvertDocument(uint32_t table, unsigned char* record,
         Put(record, 3096, int32_t(m_version));
         Put(record, 3100, int32_t(m_version));
     }
-    if (stored && Below(5675) && record[0] == kQuoteKind && record[1595] == 0 &&
-        record[2886] != 0) {
+    if (stored && Below(5675) && record[0] == kDevis && record[1595] == 0 && record[2886] != 0) {
         Put(record, 2887, int32_t(0));
         Put(record, 2891, int32_t(0));
         record[2886] = 0;
         record[2923] = 0;
     }
-    if (stored && Below(5967) && record[0] == kTillReceiptKind)
+    if (stored && Below(5967) && record[0] == kTicket)
         record[3111] = record[370] == 0 || (record[370] == 1 && record[371] == 0) ? 1 : 0;
     if (Below(6412))
-        record[3126] = record[0] == kTillReceiptKind && Get<double>(record, 1578) != 0.0 ? 1 : 0;
+        record[3126] = record[0] == kTicket && Get<double>(record, 1578) != 0.0 ? 1 : 0;
     // The external link, then the reference, the transport mode and the reverse-charge mention,
     // lie where no earlier version kept anything: an older document has none of them.
     using tx::rec::Piece;
-    if (Below(8001))
+    if (Below(tx::rec::TransAdr::kTable))
         std::memset(record + Piece::kLienExterneOffset, 0, Piece::kLienExterneWidth);
     if (Below(8002))
         for (const auto& [offset, width] :
@@ -540,17 +566,17 @@ void RecordConversions::ConvertPayment(unsigned char* record, const EFieldSet& o
 
 void RecordConversions::ConvertOther(uint32_t table, unsigned char* record, const EFieldSet& old) {
     switch (table) {
-    case 1349:
+    case tx::rec::Depart::kTable:
         if (Below(856))
             Put(record, 39, int16_t(1));
         break;
-    case 8859:
+    case tx::rec::EDEB::kTable:
         if (Below(1220)) {
             Put(record, 86, Get<int32_t>(record, 5));
             Put(record, 82, Get<int32_t>(record, 5));
         }
         break;
-    case 2104:
+    case tx::rec::Remise::kTable:
         if (Below(1119) && old.GetTable()->GetRecordLength() >= 279)
             std::memcpy(record, old.GetBuffer(), 279);
         if (Below(2609))
@@ -558,27 +584,27 @@ void RecordConversions::ConvertOther(uint32_t table, unsigned char* record, cons
         if (Below(5713))
             record[368] = record[369] = 1;
         break;
-    case 2118:
+    case tx::rec::Representant::kTable:
         if (Below(2609))
             PutToday(record, 735, 739);
         if (AtMost(6207))
             std::memset(record + 790, 1, 7);
         break;
-    case 14979:
+    case tx::rec::Contacts::kTable:
         if (Below(2609))
             PutToday(record, 474, 478);
         if (Below(3718))
             RotateOneTwoThree(record, 0);
         break;
-    case 4761:
+    case tx::rec::FamCli::kTable:
         if (Below(3057))
             InsertPeriodicSettings(kPeriodicFamily, old);
         break;
-    case 8551:
+    case tx::rec::FPeriode::kTable:
         if (Below(3057))
             ConvertPeriodicInvoice(record, old);
         break;
-    case 15321:
+    case tx::rec::CalendarEvents::kTable:
         if (Below(3718))
             RotateOneTwoThree(record, 1166);
         if (Below(5223)) {
@@ -586,31 +612,31 @@ void RecordConversions::ConvertOther(uint32_t table, unsigned char* record, cons
             PutEventEnd(record, old);
         }
         break;
-    case 1161:
+    case tx::rec::Banque::kTable:
         if (Below(4885))
             PutOldBank(record, old, "Rib", 325);
         break;
-    case 10596:
+    case tx::rec::EchLink::kTable:
         if (Below(3718))
             RotateOneTwoThree(record, 0);
         break;
-    case 15832:
+    case tx::rec::Strat::kTable:
         if (Below(4828))
             for (uint32_t offset = 34; offset <= 76; offset += 2)
                 if ((offset < 66 || offset == 76) && Get<int16_t>(record, offset) == 0)
                     Put(record, offset, int16_t(50));
         break;
-    case 16573:
+    case tx::rec::ProgrammeFidelite::kTable:
         if (Below(5084))
             Put(record, 35, int32_t(OldLong(old, "bTypeCarte") != 0));
         if (Below(7605))
             InsertOfferedItem(record, old);
         break;
-    case 1902:
+    case tx::rec::ModeRegl::kTable:
         if (Below(5334))
             record[146] = 100;
         break;
-    case 1991:
+    case tx::rec::Pays::kTable:
         if (AtMost(5540)) {
             static constexpr std::string_view kUnionCountries[] = {
                 "DE", "AT", "BE", "DK", "ES", "FI", "FR", "EL", "IE", "IT", "LU", "NL", "PT", "GB",
@@ -621,23 +647,23 @@ void RecordConversions::ConvertOther(uint32_t table, unsigned char* record, cons
                 record[67] = 1;
         }
         break;
-    case 16654:
+    case tx::rec::GrilleTarifs::kTable:
         if (Below(5713))
             record[41] = 1;
         break;
-    case 16666:
+    case tx::rec::GTArtFam::kTable:
         if (Below(5713))
             record[48] = 1;
         break;
-    case 19952:
+    case tx::rec::RemiseGrille::kTable:
         if (Below(5713))
             record[52] = 1;
         break;
-    case 1362:
+    case tx::rec::Depot::kTable:
         if (Below(5859))
             Put(record, 665, Get<int32_t>(record, 661));
         break;
-    case 13610:
+    case tx::rec::MAJArt::kTable:
         if (Below(7554))
             for (int n = 0; n < 5; ++n) {
                 const Chaine name = Chaine().Format("bModifTVA%d", n);

@@ -1,6 +1,13 @@
 // Rewriting an older dossier's tables in the program's layouts.
 #include "dossier/UpgradeReorganisation.h"
 
+#include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/ArticleOffertFidelite.h"
+#include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/Depot.h"
+#include "dictionary/rec/DescArt.h"
+#include "dictionary/rec/Piece.h"
 #include "dossier/DicoTextsUpgrade.h"
 #include "dossier/FileReorganisation.h"
 #include "dossier/RecordConversions.h"
@@ -25,14 +32,14 @@ namespace {
 // level before the higher, every other table after them at level 0.
 int UpgradeLevel(uint32_t table) {
     switch (table) {
-    case 14497: // item descriptions
-    case 2005:  // documents
+    case tx::rec::DescArt::kTable: // item descriptions
+    case tx::rec::Piece::kTable:   // documents
         return -2;
-    case 14979: // contacts
-    case 22765: // addresses
-    case 1116:  // items
-    case 1362:  // warehouses
-    case 28774: // items offered by loyalty schemes
+    case tx::rec::Contacts::kTable:              // contacts
+    case tx::rec::Adresses::kTable:              // addresses
+    case tx::rec::Article::kTable:               // items
+    case tx::rec::Depot::kTable:                 // warehouses
+    case tx::rec::ArticleOffertFidelite::kTable: // items offered by loyalty schemes
         return -1;
     default:
         return 0;

@@ -63,10 +63,10 @@ Chaine KindTitle(int kind) {
     static constexpr uint32_t kPurchases[] = {ids::kTitreInventaire, ids::kTitreCommandeFournisseur,
                                               ids::kTitreReception, ids::kTitreFactureFournisseur,
                                               ids::kTitreAvoirFournisseur};
-    if (kind >= 19 && kind < 19 + int(std::size(kSales)))
-        return tx::core::ResourceText(kSales[kind - 19]);
-    if (kind >= 9 && kind < 9 + int(std::size(kPurchases)))
-        return tx::core::ResourceText(kPurchases[kind - 9]);
+    if (kind >= kFactureAcompte && kind < kFactureAcompte + int(std::size(kSales)))
+        return tx::core::ResourceText(kSales[kind - kFactureAcompte]);
+    if (kind >= kInventaire && kind < kInventaire + int(std::size(kPurchases)))
+        return tx::core::ResourceText(kPurchases[kind - kInventaire]);
     return Chaine();
 }
 

@@ -67,7 +67,7 @@ public:
     bool IsPrompting() const { return m_prompt; }
     bool MayModify() const { return m_mayModify; }
     uint8_t GetKind() const { return m_kind; }
-    bool IsVente() const { return m_kind >= tx::documents::kFactureAcompte; }
+    bool IsVente() const { return tx::documents::IsCoteClient(m_kind); }
     // The out-byte of the payments check, set when that check only warned.
     uint8_t& CheckResult() { return m_checkResult; }
     void SetQuoteValidityChanged() { m_quoteValidity = true; }

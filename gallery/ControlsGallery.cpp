@@ -3,8 +3,10 @@
 // sort-key and report model combos, the mail edit and its address-book button, the small-image
 // static, the attachments and the option pictures drawn plain and grey, over a throw-away
 // dossier with a few records.
+#include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/CombiGammes.h"
+#include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Gamme1.h"
 #include "dictionary/rec/Gamme2.h"
 #include "dictionary/rec/StatCli.h"
@@ -136,7 +138,8 @@ void ControlWindows(void (*save)(CWnd&, const char*, QSize)) {
     InTop([&](CWnd& top) {
         COptionsCumulListBox cumul;
         cumul.Create(nullptr, "", WS_CHILD | WS_VISIBLE, kArea, &top, 102);
-        for (uint32_t table : {19744u, 20002u, 20009u, 1427u})
+        for (uint32_t table : {tx::rec::ArtMaster::kTable, tx::rec::Gamme1::kTable,
+                               tx::rec::Gamme2::kTable, tx::rec::Fourn::kTable})
             cumul.AddOption({0, table});
         cumul.SetCheck(1, true);
         save(cumul, "controls-cumulative-options", QSize(220, 120));

@@ -19,6 +19,8 @@
 
 #include <cstdio>
 
+using tx::documents::kFacture;
+
 namespace {
 
 // One item line of `piece` for `amount`.
@@ -72,7 +74,7 @@ void AddDocuments() {
         rec.SetTotalHT(spec.total);
         rec.SetNetAPayer(spec.total * 1.2);
         pieces.GDataTable::Insert();
-        if (spec.kind == 23)
+        if (spec.kind == kFacture)
             AddLine(rec, spec.total);
     }
 }

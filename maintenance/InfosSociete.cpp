@@ -6,8 +6,8 @@
 #include "platform/os/EFolder.h"
 #include "platform/ui/DataExchange.h"
 #include "resources/StringIds.h"
-#include "shell/users/DossierPasswordDlg.h"
 #include "tables/company/CInfos.h"
+#include "users/DossierPasswordDlg.h"
 
 #include <cstring>
 #include <utility>

@@ -4,12 +4,14 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
+#include "dossier/PieceKinds.h"
 #include "lists/browse/BrowseGridMethod.h"
 #include "lists/grid/EGridSettings.h"
 #include "payments/ModifDateEchDlg.h"
 #include "payments/PaymentMenus.h"
 #include "payments/PaymentSeams.h"
 #include "payments/PaymentTexts.h"
+#include "platform/engine/RecordViews.h"
 #include "resources/StringIds.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/parties/PartyKeys.h"
@@ -23,6 +25,9 @@
 #include <QWidget>
 
 #include <functional>
+
+using tx::documents::NommePiece;
+using tx::engine::View;
 
 namespace ids = tx::res::ids;
 using namespace tx::payments;
@@ -179,7 +184,7 @@ BOOL CAffectPaiementDlg::OnInitDialog() {
                                    ? TexteChampFixe(modes.Rec().Libelle())
                                    : Chaine();
         Chaine piece, remise;
-        if (p.TypePiece() != 0 && (!p.Prefixe().empty() || p.Numero() != 0))
+        if (NommePiece(p.TypePiece(), p.Prefixe(), p.Numero()))
             piece.FormatRes(ids::kAttachePiece, TexteChampFixe(p.Prefixe()).c_str(),
                             long(p.Numero()));
         if (p.RemisEnBanque() != 0)
@@ -193,8 +198,8 @@ BOOL CAffectPaiementDlg::OnInitDialog() {
     const auto code = tx::parties::CodeKey(m_fenetre.code);
     if (tiers.GetEqual(0, code.data(), int(code.size())) >= 0) {
         const Chaine nom =
-            TexteChampFixe(m_fenetre.cote == 0 ? tx::rec::Client(tiers.GetBuffer()).sCliRaisonSoc()
-                                               : tx::rec::Fourn(tiers.GetBuffer()).sFrnRaisonSoc());
+            TexteChampFixe(m_fenetre.cote == 0 ? View<tx::rec::Client>(tiers).sCliRaisonSoc()
+                                               : View<tx::rec::Fourn>(tiers).sFrnRaisonSoc());
         Chaine entete;
         entete.Format("%s - %s", m_fenetre.code.c_str(), nom.c_str());
         SetDlgItemText(kEntete, entete.c_str());

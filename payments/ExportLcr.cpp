@@ -3,6 +3,7 @@
 
 #include "core/BankIdentifiers.h"
 #include "core/ResourceText.h"
+#include "dossier/PieceKinds.h"
 #include "payments/BankFileFields.h"
 #include "platform/banking/CfonbRecords.h"
 #include "platform/banking/LcrFile.h"
@@ -16,6 +17,8 @@
 
 #include <cstring>
 
+using tx::documents::kFacture;
+
 namespace tx::payments {
 
 namespace {
@@ -24,7 +27,6 @@ namespace ids = tx::res::ids;
 using tx::rec::Paiement;
 
 // Sales invoices, whose due dates the bills settle.
-constexpr int8_t kFacture = 23;
 
 Chaine Texte(std::string_view text) {
     return Chaine(std::string(text).c_str());

@@ -2,6 +2,7 @@
 #include "payments/ExportVirements.h"
 
 #include "core/ResourceText.h"
+#include "dossier/PieceKinds.h"
 #include "payments/BankFileFields.h"
 #include "platform/banking/CfonbCreditTransfer.h"
 #include "platform/banking/SepaCreditTransfer.h"
@@ -16,6 +17,8 @@
 
 #include <cmath>
 
+using tx::documents::IsVente;
+
 namespace tx::payments {
 
 namespace {
@@ -25,7 +28,6 @@ using tx::banking::CreditTransfer;
 using tx::rec::Paiement;
 
 // Payments of documents from this kind on are sales documents.
-constexpr uint8_t kPremierePieceVente = 20;
 
 struct sBeneficiaire {
     Chaine nom;
@@ -36,8 +38,7 @@ struct sBeneficiaire {
 // code when no supplier has it), a customer for a sales document; no name when neither exists.
 sBeneficiaire Beneficiaire(const Paiement& p, CFourn& fournisseurs, CClient& clients) {
     const auto code = tx::parties::CodeKey(p.CodeTiers());
-    if (p.TypePiece() < kPremierePieceVente &&
-        fournisseurs.GetEqual(0, code.data(), int(code.size())) >= 0)
+    if (!IsVente(p.TypePiece()) && fournisseurs.GetEqual(0, code.data(), int(code.size())) >= 0)
         return {FieldText(fournisseurs.Rec().sFrnRaisonSoc()),
                 FieldText(fournisseurs.Rec().Siret())};
     if (clients.GetEqual(0, code.data(), int(code.size())) >= 0)

@@ -28,6 +28,9 @@
 #include <set>
 #include <string>
 
+using tx::documents::kFacture;
+using tx::documents::kFactureFournisseur;
+
 IMPLEMENT_DYNAMIC(CWizGenererRegl, CPropertySheet)
 
 namespace {
@@ -40,7 +43,6 @@ using tx::rec::Paiement;
 // The rights of the customers' and of the suppliers' payments.
 constexpr int kDroitClientsGenerer = 31, kDroitFournisseursGenerer = 39;
 // The kinds of the invoices whose due dates are paid.
-constexpr int8_t kFactureClientGenerer = 23, kFactureFournisseurGenerer = 12;
 // The commands the end of the run offers: the remittance and the disbursement windows.
 constexpr UINT kCmdRemiseGenerer = 5748, kCmdDecaissementsGenerer = 6300;
 constexpr UINT kLibelleDeGenerer = 7434, kLibelleAGenerer = 7435, kLibelleFamilleDeGenerer = 7436,
@@ -395,7 +397,7 @@ bool CWizGenererRegl::Parcourt() {
     CModeRegl modes;
     m_pieces = std::make_unique<CPiece>();
     std::set<std::string> piecesVues;
-    const int8_t genre = m_fournisseurs ? kFactureFournisseurGenerer : kFactureClientGenerer;
+    const int8_t genre = m_fournisseurs ? kFactureFournisseur : kFacture;
     m_echeances.SetKeyRange(0, &genre, 1, &genre, 1);
     bool arret = false;
     for (int32_t pos = m_echeances.GetFirst(); pos >= 0 && !arret; pos = m_echeances.GetNext()) {

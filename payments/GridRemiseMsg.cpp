@@ -5,6 +5,7 @@
 #include "core/BankIdentifiers.h"
 #include "core/ResourceText.h"
 #include "payments/RemiseBqView.h"
+#include "platform/engine/RecordViews.h"
 #include "resources/StringIds.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/PaiementRemise.h"
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <string_view>
 
+using tx::engine::View;
 using tx::rec::Paiement;
 
 namespace {
@@ -84,7 +86,7 @@ bool CGridRemiseMsg::BeforeWriteLine() {
 void CGridRemiseMsg::AfterWriteLine() {
     const EGrid* grille = GetGrid();
     const Paiement avant(const_cast<unsigned char*>(grille->GetOldBufferLine()));
-    m_vue.LigneEcrite(avant, Paiement(grille->GetData()->GetBuffer()));
+    m_vue.LigneEcrite(avant, View<Paiement>(*grille->GetData()));
 }
 
 bool CGridRemiseMsg::OnModifyControl(uint32_t column, const Chaine& value) {

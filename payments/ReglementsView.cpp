@@ -17,6 +17,7 @@
 #include "payments/PaymentSeams.h"
 #include "payments/PaymentTexts.h"
 #include "payments/SolderEcheancierDlg.h"
+#include "platform/engine/RecordViews.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/RestrictedAccess.h"
 #include "resources/StringIds.h"
@@ -35,6 +36,10 @@
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QTableWidget>
+
+using tx::documents::kFacture;
+using tx::documents::kFactureFournisseur;
+using tx::engine::View;
 
 namespace ids = tx::res::ids;
 using tx::montants::Exact;
@@ -114,7 +119,6 @@ const std::vector<uint32_t> kVariablesCacheesFourn{Colonne::kPrefixeRemise, Colo
                                                    Colonne::kAcompte, Colonne::kPrefixeAcompte,
                                                    Colonne::kNumeroAcompte};
 // The documents whose payments are assigned to due dates: customer and supplier invoices.
-constexpr int8_t kFactureAffectableClient = 23, kFactureAffectableFourn = 12;
 constexpr const char* kValeurFiltre = "Filtre";
 constexpr const char* kValeurTriParDate = "Tri par Date";
 // The restricted operation of unpointing, by side.
@@ -335,8 +339,8 @@ void CReglementsView::AfficheTotaux(const sTotauxReglements& affiches) {
     const auto code = tx::parties::CodeKey(m_fenetre.code);
     ECurrency solde;
     if (tiers && tiers->GetEqual(0, code.data(), int(code.size())) >= 0)
-        solde = Exact(m_fenetre.cote == 0 ? tx::rec::Client(tiers->GetBuffer()).Encours()
-                                          : tx::rec::Fourn(tiers->GetBuffer()).Solde());
+        solde = Exact(m_fenetre.cote == 0 ? View<tx::rec::Client>(*tiers).Encours()
+                                          : View<tx::rec::Fourn>(*tiers).Solde());
     AfficheMontant(kNbMontants - 1, kSoc, solde);
     // The buttons follow the totals as the menu's items do.
     UpdateButtons(*this);
@@ -477,8 +481,7 @@ void CReglementsView::OnEcheances() {
     if (pos >= 0 && paiements.RePos(pos) >= 0) {
         // A payment entered on another document than an invoice is not assigned from here.
         const int8_t piece = paiements.Rec().TypePiece();
-        if (piece != 0 &&
-            piece != (m_fenetre.cote == 0 ? kFactureAffectableClient : kFactureAffectableFourn))
+        if (piece != 0 && piece != (m_fenetre.cote == 0 ? kFacture : kFactureFournisseur))
             return;
     }
     CAffectPaiementDlg dialogue(m_fenetre, pos, this);

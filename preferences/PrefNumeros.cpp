@@ -4,6 +4,7 @@
 #include "core/ResourceText.h"
 #include "documents/DocumentContext.h"
 #include "documents/NumerosPiecesDossier.h"
+#include "dossier/PieceKinds.h"
 #include "platform/ui/DataExchange.h"
 #include "resources/StringIds.h"
 #include "tables/company/CSociete.h"
@@ -13,6 +14,8 @@
 
 #include <cstring>
 #include <string>
+
+using tx::documents::kFactureAcompte;
 
 IMPLEMENT_DYNAMIC(CNewPrefNumeros, PrefPage)
 
@@ -80,7 +83,7 @@ int PrefCategoryOfKind(int kind) {
 bool PrefModelComboShown(const PrefModelCombo& model, int category, bool withoutTax) {
     if (PrefCategoryOfKind(model.kind) != category)
         return false;
-    if (category == PrefNum::kStock || model.kind == 19)
+    if (category == PrefNum::kStock || model.kind == kFactureAcompte)
         return true;
     return model.taxIncluded != withoutTax;
 }

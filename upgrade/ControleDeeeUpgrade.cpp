@@ -8,6 +8,8 @@
 #include "documents/CPiece.h"
 #include "upgrade/StepSupport.h"
 
+using namespace tx::documents;
+
 namespace tx::upgrade {
 
 bool UpgradeControleDEEE(IProgressDlg* dialog) {
@@ -23,8 +25,8 @@ bool UpgradeControleDEEE(IProgressDlg* dialog) {
     lignes.SetReadLinks(false);
     const std::unordered_set<std::string> avecDEEE = PiecesAvec(
         lignes, [&] { return tx::rec::Ligne(lignes.GetBuffer()).DEEEUnitaireTTC() != 0; });
-    for (uint8_t kind = 10; kind <= 23; ++kind) {
-        if (kind == 13 || kind == 19)
+    for (uint8_t kind = kCommandeFournisseur; kind <= kFacture; ++kind) {
+        if (kind == kEntreeStock || kind == kFactureAcompte)
             continue;
         pieces.SetKeyRange(0, &kind, 1, nullptr, 0);
         const bool ok = ForEachRecord(pieces, reprise, kind, [&] {

@@ -18,6 +18,8 @@
 #include <fstream>
 #include <vector>
 
+using tx::documents::IsCoteFournisseur;
+
 namespace tx::upgrade {
 
 namespace {
@@ -27,7 +29,6 @@ using tx::rec::GEcheance;
 using tx::rec::Paiement;
 
 constexpr int kFormatDateControle = 229;
-constexpr int kPremiereVenteControle = 19;
 
 // A log of the control: text lines ended by CR LF, bytes as the program holds its texts.
 class JournalControle {
@@ -239,7 +240,7 @@ private:
 
     void LitLiens(const tx::rec::Piece& p) {
         m_l.clear();
-        const uint8_t cote = int8_t(p.TypePiece()) < kPremiereVenteControle ? 2 : 0;
+        const uint8_t cote = IsCoteFournisseur(int8_t(p.TypePiece())) ? 2 : 0;
         const std::string prefixe(p.Prefixe());
         char cle[4] = {};
         prefixe.copy(cle, sizeof cle);

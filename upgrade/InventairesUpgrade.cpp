@@ -15,11 +15,11 @@
 #include <map>
 #include <string>
 
+using tx::documents::kInventaire;
+
 namespace tx::upgrade {
 
 namespace {
-
-constexpr uint8_t kInventaire = 9;
 
 struct Valide {
     EDate date;

@@ -16,11 +16,12 @@
 #include <algorithm>
 #include <cstring>
 
+using tx::documents::kOrdreFabrication;
+
 namespace tx::upgrade {
 
 namespace {
 
-constexpr int8_t kOrdreFabrication = 26;
 constexpr uint8_t kLigneDArticle = 1;
 constexpr uint8_t kArticleKit = 1;
 

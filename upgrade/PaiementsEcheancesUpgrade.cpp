@@ -25,13 +25,16 @@
 #include <unordered_set>
 #include <vector>
 
+using tx::documents::IsCoteFournisseur;
+using tx::documents::kAucunePiece;
+
 namespace tx::upgrade {
 
 namespace {
 
 // Side byte of the payments of a document recorded without its kind.
 constexpr uint8_t CotePaiementSansType(int8_t kind) {
-    return kind < 19 ? 2 : 0;
+    return IsCoteFournisseur(kind) ? 2 : 0;
 }
 
 // The keys of the documents that have component lines: most documents have none, and their
@@ -110,7 +113,7 @@ void ConvertirEcheances(CPiece& pieces, CGEcheance& echeances,
 // The payment's amounts in its currency and in the document's, at the rate of its date.
 void ConvertirPaiement(tx::rec::Paiement p, CDevises& devises, const tx::rec::Piece& piece,
                        const ConversionPaiements& conversion) {
-    if (p.TypePiece() == 0)
+    if (p.TypePiece() == kAucunePiece)
         p.SetTypePiece(piece.TypePiece());
     if (p.CodeDevise().empty())
         p.SetCodeDevise(piece.CodeDevise());

@@ -3,6 +3,7 @@
 // that carried a link number, or whose links lead to a due date still to be settled that has
 // one, lose it and are written to "Paiements.log".
 #include "core/Rounding.h"
+#include "dossier/PieceKinds.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CPaiement.h"
@@ -12,15 +13,17 @@
 #include <cstring>
 #include <utility>
 
+using tx::documents::kFactureFournisseur;
+
+using tx::documents::kFacture;
+using tx::documents::NommePiece;
+
 namespace tx::upgrade {
 
 namespace {
 
-constexpr int8_t kFactureFourn = 12;
-constexpr int8_t kFacture = 23;
-
 bool AppartientAPiece(const tx::rec::Paiement& p) {
-    return p.TypePiece() != 0 && (!p.Prefixe().empty() || p.Numero() != 0);
+    return NommePiece(p.TypePiece(), p.Prefixe(), p.Numero());
 }
 
 // The link number of the first due date, still to be settled, that the payment's first link
@@ -41,7 +44,7 @@ int32_t LettrageDesLiens(const tx::rec::Paiement& p, CEchLink& liens, CGEcheance
         return 0;
     const tx::rec::EchLink lien = liens.Rec();
     unsigned char piece[9] = {};
-    piece[0] = uint8_t(p.Cote() != 0 ? kFactureFourn : kFacture);
+    piece[0] = uint8_t(p.Cote() != 0 ? kFactureFournisseur : kFacture);
     std::memcpy(piece + 1, liens.GetBuffer() + tx::rec::EchLink::kPrefixePieceOffset, 4);
     const int32_t numPiece = lien.NumPiece();
     std::memcpy(piece + 5, &numPiece, sizeof numPiece);

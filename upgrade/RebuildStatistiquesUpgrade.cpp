@@ -28,17 +28,15 @@
 #include <initializer_list>
 #include <string_view>
 
+using tx::documents::IsVenteFacturee;
+using tx::documents::kFacture;
+using tx::documents::kTicket;
+
 namespace tx::upgrade {
 
 namespace {
 
-constexpr int8_t kFactureVente = 23;
-constexpr int8_t kTicket = 24;
 constexpr uint8_t kLigneArticle = 1;
-
-bool EstVente(int8_t kind) {
-    return kind == kFactureVente || kind == kTicket;
-}
 
 // Zeroes `width` bytes at each of `offsets` in every record of table `number` whose first key
 // starts with `prefixe` (every record when empty), rewritten.
@@ -162,7 +160,8 @@ bool PosteLignes(StatsMois& mois, const std::function<bool(bool)>& etape) {
     lignes.SetKeyRange(9, &type, 1, nullptr, 0);
     double tva[10], tpf[10];
     const bool ok = ForEachRecord(lignes, [&] {
-        if (!EstVente(int8_t(lignes.GetBuffer()[0])) || !LitPiece(pieces, lignes.GetBuffer()))
+        if (!IsVenteFacturee(int8_t(lignes.GetBuffer()[0])) ||
+            !LitPiece(pieces, lignes.GetBuffer()))
             return true;
         lignes.SetHeader(pieces.GetBuffer());
         lignes.ResetCalcul();
@@ -173,7 +172,7 @@ bool PosteLignes(StatsMois& mois, const std::function<bool(bool)>& etape) {
     });
     CLigneComp composants;
     return etape(ok) && etape(ForEachRecord(composants, [&] {
-               if (!EstVente(int8_t(composants.GetBuffer()[0])) ||
+               if (!IsVenteFacturee(int8_t(composants.GetBuffer()[0])) ||
                    !LitPiece(pieces, composants.GetBuffer()))
                    return true;
                composants.SetHeader(pieces.GetBuffer());
@@ -225,7 +224,7 @@ bool RebuildStatistiques(IProgressDlg* dialog) {
         !Efface(StatFamArt::kTable, {StatFamArt::kVentesNetTTCOffset}, 96) ||
         !Efface(StatArtMaster::kTable, {StatArtMaster::kVentesNetTTCOffset}, 96))
         return false;
-    if (!etape(PosteClients(kFactureVente)) || !etape(PosteClients(kTicket)))
+    if (!etape(PosteClients(kFacture)) || !etape(PosteClients(kTicket)))
         return false;
     StatsMois mois;
     return PosteLignes(mois, etape);

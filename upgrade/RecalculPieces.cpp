@@ -21,6 +21,8 @@
 #include <cstring>
 #include <vector>
 
+using namespace tx::documents;
+
 namespace tx::upgrade {
 
 namespace {
@@ -28,8 +30,6 @@ namespace {
 constexpr uint8_t kLigneRecalcArticle = 1;
 // The other line kind the pass repairs (a line that belongs to its document only).
 constexpr uint8_t kLigneRecalcRattachee = 4;
-constexpr int kInventaireRecalc = 9;
-constexpr int kPremiereVenteRecalc = 19;
 constexpr size_t kClePieceRecalc = 9;
 // What a document copies of its party's record, from its party block on (shorter than either
 // party's record).
@@ -56,11 +56,7 @@ double TauxSociete(const unsigned char* societe, uint32_t premier, int index) {
 // Sales and purchase documents are computed again and written by the document table; stock
 // documents only post their lines; quotes, deposit invoices and the rest feed nothing here.
 bool EstPieceCalculee(int kind) {
-    return (kind >= 10 && kind <= 12) || (kind >= 20 && kind <= 24);
-}
-
-bool EstPieceStock(int kind) {
-    return kind == kInventaireRecalc || kind == 13 || (kind >= 25 && kind <= 27);
+    return IsAchat(kind) || (kind >= kDevis && kind <= kTicket);
 }
 
 } // namespace
@@ -93,7 +89,7 @@ bool RecalculRun::RepareLigne(EDataTable& lignes, CPiece& pieces, CArticle& arti
         return true;
     const int kind = int8_t(l.TypePiece());
     if (std::fabs(l.Quantite()) > kQuantiteMaxRecalc ||
-        (kind == kInventaireRecalc && l.CodeArticle().empty())) {
+        (kind == kInventaire && l.CodeArticle().empty())) {
         ++m_bilan.qte;
         return lignes.DeleteOne(pos);
     }
@@ -173,7 +169,7 @@ bool RecalculRun::RecreeEntete(EDataTable& lignes, CPiece& pieces) {
     // The party's block as it stands (as the pass holds it, its figures cleared); without the
     // party, its code alone.
     bool lu = false;
-    const unsigned char* tenu = m_tiers.Tiers(kind >= kPremiereVenteRecalc, l.CodeTiers(), lu);
+    const unsigned char* tenu = m_tiers.Tiers(IsCoteClient(kind), l.CodeTiers(), lu);
     if (!lu)
         return false;
     if (tenu != nullptr)
@@ -204,7 +200,7 @@ bool RecalculRun::RepareEntete(CPiece& pieces, const unsigned char* ligne) {
     }
     // A count of a dossier of several warehouses keeps the warehouse it was made for: none.
     const bool inventaireMultiDepot =
-        doc.TypePiece() == kInventaireRecalc && ArticleSociete::Get().MultiDepot();
+        doc.TypePiece() == kInventaire && ArticleSociete::Get().MultiDepot();
     if (doc.CodeDepot().empty() && !inventaireMultiDepot) {
         doc.SetCodeDepot(DocumentContext::Get().defaultWarehouse.c_str());
         ++m_bilan.depots;
@@ -256,7 +252,7 @@ bool RecalculRun::PostePieces() {
         const int kind = int8_t(pieces.Rec().TypePiece());
         if (EstPieceCalculee(kind) && pieces.CalcAndWrite(false, true, nullptr, 0) < 0)
             return false;
-        if (EstPieceStock(kind) && !pieces.MajStockLignes(true))
+        if (IsPieceStock(kind) && !pieces.MajStockLignes(true))
             return false;
         if (!Avance())
             return false;

@@ -9,6 +9,7 @@
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
+#include "dossier/PieceKinds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CGEcheance.h"
@@ -18,14 +19,16 @@
 
 #include <cstring>
 
+using tx::documents::IsCoteClient;
+using tx::documents::kFacture;
+using tx::documents::kFactureFournisseur;
+
 namespace tx::upgrade {
 
 namespace {
 
-constexpr int kPremiereVenteSolde = 19;
 constexpr int kClePaiementLien = 3;
 constexpr int kLongueurPaiementLien = 24;
-constexpr int kFactureFournLien = 12, kFactureLien = 23;
 
 // Adds `du` and `regle` to the current-operations figures of the party whose record `fiche`
 // (a customer or supplier) the pass holds.
@@ -97,8 +100,8 @@ bool RecalculRun::PosteEcheances() {
             return false;
         const std::string code = KeyText(doc.CodeTiers(), 11);
         if (e.Ignoree() == 0)
-            (int8_t(doc.TypePiece()) >= kPremiereVenteSolde ? m_clients : m_fournisseurs)[code]
-                .du += tx::montants::Exact(e.MontantConverti());
+            (IsCoteClient(int8_t(doc.TypePiece())) ? m_clients : m_fournisseurs)[code].du +=
+                tx::montants::Exact(e.MontantConverti());
         if (!Avance())
             return false;
     }
@@ -145,8 +148,7 @@ bool RecalculRun::VerifieLiens() {
         }
         const tx::rec::EchLink lien(liens.GetBuffer());
         unsigned char cle[21];
-        cle[0] =
-            uint8_t(lien.TypeTiers() != tx::parties::kClient ? kFactureFournLien : kFactureLien);
+        cle[0] = uint8_t(lien.TypeTiers() != tx::parties::kClient ? kFactureFournisseur : kFacture);
         std::memcpy(cle + 1, liens.GetBuffer() + 52, 8);  // document prefix and number
         std::memcpy(cle + 9, liens.GetBuffer() + 24, 12); // due date's number and order
         if (echeances.GetEqual(0, cle, int(sizeof cle)) >= 0) {

@@ -16,12 +16,15 @@
 
 #include <cstring>
 
+using tx::documents::kAucunePiece;
+
 namespace tx::upgrade {
 
 namespace {
 
 constexpr int kPasses = 3;
-constexpr int8_t kFactureParDefaut = 23;
+// The kind a payment recorded without one is taken for.
+constexpr int8_t kFactureParDefaut = tx::documents::kFacture;
 
 struct Tables {
     CPaiement paiements;
@@ -66,7 +69,7 @@ bool RelieGroupes(Tables& t, PhaseProgress& progress) {
     });
 }
 
-bool NommePiece(const tx::rec::Paiement& p) {
+bool PorteNumeroPiece(const tx::rec::Paiement& p) {
     return p.Numero() != 0 || !p.Prefixe().empty();
 }
 
@@ -75,7 +78,7 @@ bool PieceExiste(Tables& t) {
     int32_t prefixe = 0;
     std::memcpy(&prefixe, t.paiements.GetBuffer() + tx::rec::Paiement::kPrefixeOffset,
                 sizeof prefixe);
-    const int8_t kind = p.TypePiece() != 0 ? p.TypePiece() : kFactureParDefaut;
+    const int8_t kind = p.TypePiece() != kAucunePiece ? p.TypePiece() : kFactureParDefaut;
     return t.pieces.ExistePiece(char(kind), prefixe, p.Numero());
 }
 
@@ -139,7 +142,7 @@ bool RattachePaiements(Tables& t, PhaseProgress& progress) {
             return false;
         tx::rec::Paiement p = t.paiements.Rec();
         StepPaiement(progress, p);
-        if (NommePiece(p) && PieceExiste(t)) {
+        if (PorteNumeroPiece(p) && PieceExiste(t)) {
             // Byte 310, which the payments keep as their remittance mark, tells here that the
             // payment is to be spread over due dates.
             const bool reparti = p.RemisEnBanque() != 0;

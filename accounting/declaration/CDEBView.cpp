@@ -11,6 +11,7 @@
 #include "dictionary/rec/LDEB.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
+#include "platform/engine/RecordViews.h"
 #include "platform/ui/Menu.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
@@ -23,6 +24,8 @@
 #include "windows/controls/ProgressDialogs.h"
 
 #include <initializer_list>
+
+using tx::engine::View;
 
 IMPLEMENT_DYNCREATE(CDEBView, EFormView)
 
@@ -110,7 +113,7 @@ void EGridMsgDEB::AfterWriteLine() {
 void EGridMsgDEB::BeforeInsertLine(const unsigned char* previous, const unsigned char* next) {
     CDEBDoc* doc = m_view->GetDEBDoc();
     const uint8_t flux = EDEB(doc->Entete()).Flux();
-    LDEB ligne(doc->Lignes().GetBuffer());
+    auto ligne = View<LDEB>(doc->Lignes());
     ligne.SetFlux(flux);
     ligne.SetNumDeclaration(doc->Numero(flux));
     // Numbered only at the end: a line put before a stored one waits for the renumbering.
@@ -121,7 +124,7 @@ void EGridMsgDEB::BeforeInsertLine(const unsigned char* previous, const unsigned
 
 bool EGridMsgDEB::BeforeWriteLine() {
     CDEBDoc* doc = m_view->GetDEBDoc();
-    LDEB ligne(doc->Lignes().GetBuffer());
+    auto ligne = View<LDEB>(doc->Lignes());
     const auto refuse = [this](uint32_t message) {
         TaskMessageBox(m_view, ResourceText(message), kTaskOk, nullptr, TaskIcon::Information, 0);
         return false;
@@ -148,7 +151,7 @@ bool EGridMsgDEB::BeforeWriteLine() {
 }
 
 int EGridMsgDEB::GetIDBitmapLine(int) {
-    const LDEB ligne(m_view->GetDEBDoc()->Lignes().GetBuffer());
+    const auto ligne = View<LDEB>(m_view->GetDEBDoc()->Lignes());
     return ligne.Valeur() < 0 && ligne.Regime() != kRegimeRetourDEB ? int(CDEBView::kImageNegative)
                                                                     : 0;
 }
@@ -276,7 +279,7 @@ void CDEBView::RenumeroterLignes() {
     tx::accounting::RestreindreDeclaration(lignes, flux, doc->Numero(flux));
     int32_t numero = 0;
     for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext()) {
-        LDEB ligne(lignes.GetBuffer());
+        auto ligne = View<LDEB>(lignes);
         if (ligne.NumLigne() == ++numero || !lignes.Lock(pos, true))
             continue;
         ligne.SetNumLigne(numero);

@@ -5,6 +5,7 @@
 #include "documents/CLDEB.h"
 #include "documents/CLigne.h"
 #include "documents/CPiece.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
@@ -15,6 +16,8 @@
 #include "tables/reference/CPays.h"
 
 #include <cstring>
+
+using tx::engine::View;
 
 namespace tx::accounting {
 
@@ -205,7 +208,7 @@ int CollecterLignesDEB(const ParametresCollecte& p, CLDEB& lignes, bool remplace
                 const Ligne s = source.Rec();
                 if (s.TypeLigne() == 1 && s.DeclareDEB() == 0 && s.Quantite() != 0) {
                     lignes.InitBuffer();
-                    RemplirLigneDEB(t, p, pieces, s, tx::rec::LDEB(lignes.GetBuffer()), numLigne++);
+                    RemplirLigneDEB(t, p, pieces, s, View<tx::rec::LDEB>(lignes), numLigne++);
                     if (lignes.Insert() >= 0)
                         ++ecrites;
                 }

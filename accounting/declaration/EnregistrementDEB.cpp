@@ -3,9 +3,12 @@
 #include "accounting/declaration/LigneSourceDEB.h"
 #include "documents/CLDEB.h"
 #include "documents/CLigne.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/accounting/CEDEB.h"
 #include "tables/base/Transaction.h"
 #include "tables/company/CSociete.h"
+
+using tx::engine::View;
 
 namespace tx::accounting {
 
@@ -14,7 +17,7 @@ namespace {
 bool MarquerLignesSources(CLDEB& lignes) {
     CLigne sources;
     for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext()) {
-        const int32_t source = TrouverLigneSource(sources, tx::rec::LDEB(lignes.GetBuffer()));
+        const int32_t source = TrouverLigneSource(sources, View<tx::rec::LDEB>(lignes));
         if (source < 0)
             continue;
         if (!sources.Lock(source, true))

@@ -5,6 +5,7 @@
 #include "core/Rounding.h"
 #include "documents/CLDEB.h"
 #include "documents/CLigne.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/company/CSociete.h"
 
 #include <cmath>
@@ -12,6 +13,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+
+using tx::engine::View;
 
 namespace tx::accounting {
 
@@ -159,7 +162,7 @@ bool EcrireFichierIntracom(const std::string& chemin, const unsigned char* tete,
         out << EnteteIntracom(entete, c) << "\r\n";
         CLigne sources;
         for (int32_t pos = lignes.GetFirst(); pos >= 0; pos = lignes.GetNext()) {
-            const LDEB l(lignes.GetBuffer());
+            const auto l = View<LDEB>(lignes);
             out << LigneIntracom(entete, l, c,
                                  TrouverLigneSource(sources, l) >= 0
                                      ? EDate(sources.Rec().DateLigne())

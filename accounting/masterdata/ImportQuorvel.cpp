@@ -10,6 +10,7 @@
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Fourn.h"
 #include "imports/ImportDestination.h"
+#include "platform/engine/RecordViews.h"
 #include "resources/StringIds.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArtFourn.h"
@@ -28,6 +29,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+
+using tx::engine::View;
 
 namespace tx::accounting {
 
@@ -197,7 +200,7 @@ private:
     // The company contact of a customer or supplier: kept only while its owner is not in the
     // dossier (the owner's own import brings it otherwise).
     bool Contact(Chaine& reason) {
-        tx::rec::Contacts contact(m_table.GetBuffer());
+        auto contact = View<tx::rec::Contacts>(m_table);
         contact.SetInterlocuteur("SOCIETE");
         contact.SetbPrincipal1(1);
         contact.SetbPrincipal2(1);
@@ -216,7 +219,7 @@ private:
     // The VAT code of the rate the file gives, the other price lists cleared, and the link to
     // the main supplier.
     bool Item(Chaine& reason) {
-        tx::rec::Article item(m_table.GetBuffer());
+        auto item = View<tx::rec::Article>(m_table);
         // The file's VAT rate comes in the web delivery-fee field, which it leaves empty.
         const auto& rates = ArticleSociete::Get().tauxTva;
         const auto rate = std::find(rates.begin(), rates.end(), item.WebFraisLivraison());
@@ -235,7 +238,7 @@ private:
             m_links = std::make_unique<CArtFourn>();
             m_links->InitBuffer();
         }
-        tx::rec::ArtFourn link(m_links->GetBuffer());
+        auto link = View<tx::rec::ArtFourn>(*m_links);
         link.SetCodeArticle(item.Code());
         link.SetCodeFournisseur(item.CodeFourn());
         link.SetRefFournisseur(item.RefFourn());

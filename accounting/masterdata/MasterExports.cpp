@@ -132,14 +132,14 @@ void ExportContacts(CWnd* parent) {
     if (!AskSelection(tx::rec::Contacts::kTable, parent, selection))
         return;
     const tx::print::RecordRange& r = selection.range;
-    const char kind = char(r.choice.value_or(0));
-    const bool suppliers = kind == 2;
+    const char owner = char(r.choice.value_or(0));
+    const bool suppliers = owner == 2;
     const Chaine& from = suppliers ? r.labelFrom : r.codeFrom;
     const Chaine& to = suppliers ? r.labelTo : r.codeTo;
-    const bool codes = kind == 0 || suppliers;
+    const bool codes = owner == 0 || suppliers;
     constexpr int kKindAndCode = 12;
     std::array<char, kKindAndCode> low{}, high{};
-    low[0] = high[0] = kind;
+    low[0] = high[0] = owner;
     std::strncpy(low.data() + 1, from.c_str(), kKindAndCode - 2);
     std::strncpy(high.data() + 1, to.c_str(), kKindAndCode - 2);
     CContacts contacts;

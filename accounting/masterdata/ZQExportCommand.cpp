@@ -6,6 +6,9 @@
 #include "accounting/masterdata/FatCloneLogFile.h"
 #include "core/NativePath.h"
 #include "core/ResourceText.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/LigneComp.h"
+#include "dictionary/rec/Piece.h"
 #include "documents/CLigneComp.h"
 #include "documents/CLigneVues.h"
 #include "documents/CPiece.h"
@@ -32,11 +35,11 @@ public:
 
 std::unique_ptr<EDataTable> ZQExportTable(uint32_t number) {
     switch (number) {
-    case 2005:
+    case tx::rec::Piece::kTable:
         return std::make_unique<CPieceZQexport>();
-    case 1818:
+    case tx::rec::Ligne::kTable:
         return std::make_unique<CLigneZQexport>();
-    case 10628:
+    case tx::rec::LigneComp::kTable:
         return std::make_unique<CLigneCompExportZQ>();
     default:
         return DossierApp::AllocTable(number);

@@ -5,11 +5,15 @@
 #include "accounting/transfer/TransfertKinds.h"
 #include "dictionary/rec/TransEch.h"
 #include "dossier/GDataTable.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/base/ArrondiMontant.h"
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
+
+using tx::engine::CopyRecord;
+using tx::engine::View;
 
 namespace tx::accounting {
 
@@ -149,8 +153,8 @@ void EcrituresTransfert::PlacerMontant(double amount, char side, bool allowNegat
         return;
     }
     // An amount asked on the party's side of an invoice reduces that column.
-    const bool reduces =
-        (side == 'D' && EstVente(pieceKind)) || (side == 'C' && pieceKind == kFactureAchat);
+    const bool reduces = (side == 'D' && IsVenteFacturee(pieceKind)) ||
+                         (side == 'C' && pieceKind == kFactureFournisseur);
     set(debit, reduces ? own - amount : own + amount);
 }
 
@@ -230,7 +234,7 @@ void EcrituresTransfert::Tracer(int32_t pos, bool inserted) {
 }
 
 int32_t EcrituresTransfert::Inserer() {
-    std::memcpy(m_entries.GetBuffer(), m_ecriture.data(), TransfertRec::kBufferLength);
+    CopyRecord<TransfertRec>(m_entries, m_ecriture.data());
     TransfertRec(m_entries.GetBuffer()).SetNumEcriture(0);
     const int32_t pos = m_entries.Insert();
     if (pos < 0)
@@ -298,7 +302,7 @@ bool EcrituresTransfert::Cumuler(int32_t pos, double amount, char side, bool all
         return false;
     Tracer(pos, false);
     const std::array<unsigned char, TransfertRec::kBufferLength> working = m_ecriture;
-    std::memcpy(m_ecriture.data(), m_entries.GetBuffer(), TransfertRec::kBufferLength);
+    CopyRecord<TransfertRec>(m_ecriture.data(), m_entries);
     TransfertRec r = Rec();
     r.SetDebit(Arrondi(r.Debit()));
     r.SetCredit(Arrondi(r.Credit()));
@@ -307,7 +311,7 @@ bool EcrituresTransfert::Cumuler(int32_t pos, double amount, char side, bool all
     r.SetDebit(Arrondi(r.Debit()));
     r.SetCredit(Arrondi(r.Credit()));
     m_solde += ECurrency(r.Debit()) - ECurrency(r.Credit()) - before;
-    std::memcpy(m_entries.GetBuffer(), m_ecriture.data(), TransfertRec::kBufferLength);
+    CopyRecord<TransfertRec>(m_entries, m_ecriture.data());
     // An entry brought to nothing goes.
     if (r.Debit() == 0.0 && r.Credit() == 0.0) {
         if (Supprimer(m_ecriture.data(), pos))
@@ -323,7 +327,7 @@ bool EcrituresTransfert::EcrireEcheance(EDate date, double amount, int32_t idEch
     if (m_echeances == nullptr || amount == 0.0)
         return false;
     m_echeances->InitBuffer();
-    tx::rec::TransEch e(m_echeances->GetBuffer());
+    auto e = View<tx::rec::TransEch>(*m_echeances);
     e.SetNumEcriture(Rec().NumEcriture());
     e.SetDateEcheance(date.IsValid() ? date : Rec().DateEcriture());
     e.SetMontant(amount);

@@ -8,6 +8,7 @@
 #include "core/DiskFull.h"
 #include "dictionary/rec/TransEch.h"
 #include "dossier/AppContext.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/company/CInfos.h"
 #include "tables/company/IdentiteDossier.h"
 
@@ -16,6 +17,8 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+
+using tx::engine::View;
 
 namespace tx::accounting {
 
@@ -90,9 +93,8 @@ EDate PremiereEcheance(GDataTable* echeances, int32_t numero) {
         return EDate();
     echeances->SetCurKey(0);
     echeances->SetKeyRange(0, &numero, int(sizeof numero), nullptr, 0);
-    const EDate date = echeances->GetFirst() >= 0
-                           ? tx::rec::TransEch(echeances->GetBuffer()).DateEcheance()
-                           : EDate();
+    const EDate date =
+        echeances->GetFirst() >= 0 ? View<tx::rec::TransEch>(*echeances).DateEcheance() : EDate();
     echeances->SetKeyRange(0, nullptr, 0, nullptr, 0);
     return date;
 }
@@ -173,7 +175,7 @@ ResultatExport ExporterEcritures(GDataTable& ecritures, GDataTable* echeances, c
     ecritures.SetCurKey(1);
     bool complet = true;
     for (int32_t pos = ecritures.GetFirst(); pos >= 0; pos = ecritures.GetNext()) {
-        const tx::rec::Transfert r(ecritures.GetBuffer());
+        const auto r = View<tx::rec::Transfert>(ecritures);
         sEcritureExport entry = VersExport(r, societe);
         entry.DateEcheance = PremiereEcheance(echeances, r.NumEcriture());
         const std::optional<Chaine> journal =

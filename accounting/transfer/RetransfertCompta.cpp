@@ -1,11 +1,14 @@
 // The reload of a recorded transfer.
 #include "accounting/transfer/RetransfertCompta.h"
 
+#include "platform/engine/RecordViews.h"
 #include "tables/accounting/CAnalytiquesCompta.h"
 #include "tables/accounting/CCopiesTransfert.h"
 
 #include <cstring>
 #include <vector>
+
+using tx::engine::View;
 
 namespace tx::accounting {
 
@@ -57,8 +60,7 @@ int CTransfertComptaAvecRetransfert::Execute() {
         const bool inseree =
             InsererCopie(tables.ecritures, kNumeroTransfert, ecritures.Rec().ImageEcriture(),
                          CEcrituresCompta::kImage);
-        numeros.push_back(inseree ? tx::rec::Transfert(tables.ecritures.GetBuffer()).NumEcriture()
-                                  : 0);
+        numeros.push_back(inseree ? View<tx::rec::Transfert>(tables.ecritures).NumEcriture() : 0);
         count += inseree ? 1 : 0;
     }
     CEcheancesCompta echeances;

@@ -16,6 +16,7 @@
 #include "documents/DossierLock.h"
 #include "dossier/AppContext.h"
 #include "dossier/EEventLog.h"
+#include "dossier/PieceKinds.h"
 #include "platform/os/EnvironmentOptions.h"
 #include "platform/os/RegKey.h"
 #include "platform/os/ShellOpen.h"
@@ -30,6 +31,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+
+using tx::documents::kFacture;
+using tx::documents::kFactureFournisseur;
 
 namespace ids = tx::res::ids;
 using tx::accounting::OptionsExport;
@@ -52,9 +56,6 @@ ON_COMMAND(CTransfertComptaDlg::kPdf, Pdf)
 END_MESSAGE_MAP()
 
 namespace {
-
-constexpr int kLockAchat = 12;
-constexpr int kLockVente = 23;
 
 // The environment options that offer to save the settings for the automatic transfer.
 constexpr uint32_t kOptionsSauvegardeIni = 0x4 | 0x400;
@@ -421,8 +422,8 @@ bool CTransfertComptaDlg::LancerTransfert(const ParamTransfert& param) {
     const tx::accounting::TransfertServices& services = tx::accounting::GetTransfertServices();
     std::unique_ptr<MarkerFile> achat, vente, transfert;
     if (services.verrou) {
-        achat = services.verrou(kLockAchat, 0);
-        vente = achat ? services.verrou(kLockVente, 0) : nullptr;
+        achat = services.verrou(kFactureFournisseur, 0);
+        vente = achat ? services.verrou(kFacture, 0) : nullptr;
         if (!achat || !vente) {
             if (!LockFileFailed())
                 Dire(ResourceText(ids::kTransfertQuitterSaisie), kTaskOk, TaskIcon::Information);

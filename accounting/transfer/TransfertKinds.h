@@ -1,18 +1,18 @@
-// The document kinds the accounting transfer takes, and its default accounts.
+// The document kinds the accounting transfer takes, and the sides of its payments.
 #pragma once
+
+#include "dossier/PieceKinds.h"
 
 namespace tx::accounting {
 
-constexpr int kFactureVente = 23;
-constexpr int kTicketCaisse = 24;
-constexpr int kFactureAchat = 12;
+// Invoices and till receipts on the sales side, supplier invoices on the purchase side.
+using tx::documents::IsVenteFacturee;
+using tx::documents::kFacture;
+using tx::documents::kFactureFournisseur;
+using tx::documents::kTicket;
 
 // The sides of a payment.
 constexpr unsigned char kCoteClient = 0;
 constexpr unsigned char kCoteFournisseur = 2;
-
-constexpr bool EstVente(int kind) {
-    return kind == kFactureVente || kind == kTicketCaisse;
-}
 
 } // namespace tx::accounting

@@ -6,6 +6,7 @@
 #include "core/ResourceText.h"
 #include "core/Rounding.h"
 #include "documents/CPiece.h"
+#include "platform/engine/RecordViews.h"
 #include "resources/StringIds.h"
 #include "tables/accounting/ComptaTables.h"
 #include "tables/parties/CClient.h"
@@ -21,6 +22,8 @@
 #include <cstring>
 #include <optional>
 #include <string>
+
+using tx::engine::View;
 
 namespace tx::accounting {
 
@@ -78,7 +81,7 @@ void TransfertPaiement::EcrituresAcompte(const CPaiement& payments,
                                          const PaiementEnDossier& enDossier) {
     const tx::rec::Paiement p = payments.Rec();
     sPieceKey facture;
-    facture.type = int8_t(kFactureVente);
+    facture.type = int8_t(kFacture);
     facture.SetPrefixe(p.PrefixeAcompte());
     facture.numero = p.NumeroAcompte();
     Chaine nom;
@@ -101,7 +104,7 @@ void TransfertPaiement::EcrituresAcompte(const CPaiement& payments,
         e.SetTauxDevise(enDossier.taux);
         e.SetDebit(0);
         e.SetCredit(0);
-        m_ecritures.PlacerMontant(amount, side, true, false, true, kFactureVente);
+        m_ecritures.PlacerMontant(amount, side, true, false, true, kFacture);
         m_ecritures.Ecrire();
     };
     // A down payment in another currency is split again once converted, so that its parts make
@@ -184,12 +187,12 @@ void TransfertPaiement::EcrireReglements(const CPaiement& payments,
          pos = liens.GetNext()) {
         const tx::rec::EchLink l = liens.Rec();
         unsigned char cle[21];
-        liens.CleEcheance(uint8_t(l.TypeTiers() != 0 ? kFactureAchat : kFactureVente), cle);
+        liens.CleEcheance(uint8_t(l.TypeTiers() != 0 ? kFactureFournisseur : kFacture), cle);
         // A link whose due date is gone settles nothing that can be recorded.
         if (echeances.GetEqual(0, cle, sizeof cle) < 0)
             continue;
         m_reglements.InitBuffer();
-        tx::rec::TransReg r(m_reglements.GetBuffer());
+        auto r = View<tx::rec::TransReg>(m_reglements);
         r.SetIdEcheance(echeances.Rec().RazInsertion());
         r.SetIdPaiement(idPaiement);
         double regle = l.Montant();
@@ -245,7 +248,7 @@ bool TransfertPaiement::Transferer(CPaiement& payments) {
                                    : m_societe.LibelleReglement(!client, ReferencePiece(document),
                                                                 nom.c_str(), p.Texte(), true);
     const Chaine libelleTiers = construit.IsEmpty() ? libelle : construit;
-    const int kind = client ? kFactureVente : kFactureAchat;
+    const int kind = client ? kFacture : kFactureFournisseur;
     m_ecritures.DebutDocument();
     // A customer's down payment that made its invoice owes the VAT of that invoice.
     if (client && p.Acompte() != 0)

@@ -54,14 +54,15 @@ void TransfertPiece::Entete(CPiece& piece) {
     const tx::rec::Piece r = piece.Rec();
     const sPieceKey key = ClePiece(piece);
     const Chaine libelle = m_societe.LibelleDocument(ReferencePiece(key), r.NomTiers());
-    m_ecritures.Preparer(EstVente(r.TypePiece()) ? NatureEcriture::Vente : NatureEcriture::Achat,
+    m_ecritures.Preparer(IsVenteFacturee(r.TypePiece()) ? NatureEcriture::Vente
+                                                        : NatureEcriture::Achat,
                          r.DatePiece(), TextePiece(r.CodeDevise()), &key, Chaine(), libelle);
     m_ecritures.Rec().SetTauxDevise(r.TauxDevise());
 }
 
 bool TransfertPiece::EcritureTiers(CPiece& piece) {
     const tx::rec::Piece r = piece.Rec();
-    const bool vente = EstVente(r.TypePiece());
+    const bool vente = IsVenteFacturee(r.TypePiece());
     Entete(piece);
     Chaine compte, nom;
     const std::string code(r.CodeTiers());
@@ -178,7 +179,7 @@ double TransfertPiece::EnDossier(double montant) const {
 
 void TransfertPiece::EcrituresRemises(CPiece& piece) {
     const tx::rec::Piece r = piece.Rec();
-    const bool vente = EstVente(r.TypePiece());
+    const bool vente = IsVenteFacturee(r.TypePiece());
     // The additional discount first, then the discount; each on the account of its side.
     const struct {
         bool apart;
@@ -207,7 +208,7 @@ void TransfertPiece::EcrituresRemises(CPiece& piece) {
 
 void TransfertPiece::EcrituresContribution(CPiece& piece, const Contribution& c) {
     const tx::rec::Piece r = piece.Rec();
-    const bool vente = EstVente(r.TypePiece());
+    const bool vente = IsVenteFacturee(r.TypePiece());
     const char side = vente ? 'C' : 'D';
     const auto& comptes = vente ? c.comptesVente : c.comptesAchat;
     const Chaine defaut = ResourceText(vente ? c.defautVente : c.defautAchat);
@@ -232,7 +233,7 @@ void TransfertPiece::EcrituresContribution(CPiece& piece, const Contribution& c)
 
 void TransfertPiece::EcrituresCharges(CPiece& piece) {
     const tx::rec::Piece r = piece.Rec();
-    const bool vente = EstVente(r.TypePiece());
+    const bool vente = IsVenteFacturee(r.TypePiece());
     const char produit = vente ? 'C' : 'D';
     const char charge = vente ? 'D' : 'C';
     EcrituresRemises(piece);
@@ -312,7 +313,7 @@ void TransfertPiece::EcrituresCharges(CPiece& piece) {
 
 int32_t TransfertPiece::EcritureLigne(CPiece& piece, const SourceLigne& source) {
     const tx::rec::Piece r = piece.Rec();
-    const bool vente = EstVente(r.TypePiece());
+    const bool vente = IsVenteFacturee(r.TypePiece());
     double montant = EnDossier(source.montant);
     // The document's discounts are taken off each line, unless the company posts them apart.
     const double remise = Arrondi(montant * r.Remise1() / 100.0);
@@ -372,7 +373,7 @@ int32_t TransfertPiece::EcritureLigne(CPiece& piece, const SourceLigne& source) 
 
 void TransfertPiece::EcrituresTaxes(CPiece& piece) {
     const tx::rec::Piece r = piece.Rec();
-    const bool vente = EstVente(r.TypePiece());
+    const bool vente = IsVenteFacturee(r.TypePiece());
     const char side = vente ? 'C' : 'D';
     std::array<int32_t, kCodesTVA> positions;
     positions.fill(-1);
@@ -434,7 +435,7 @@ bool TransfertPiece::Transferer(CPiece& piece) {
     m_ecritures.DebutDocument();
     const tx::rec::Piece r = piece.Rec();
     const int kind = r.TypePiece();
-    const bool vente = EstVente(kind);
+    const bool vente = IsVenteFacturee(kind);
     if (!EcritureTiers(piece)) {
         m_ecritures.AnnulerDocument();
         return false;

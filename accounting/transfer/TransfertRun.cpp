@@ -11,6 +11,7 @@
 #include "core/NativePath.h"
 #include "documents/CPiece.h"
 #include "dossier/CFolder.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/accounting/CCopiesTransfert.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
 #include "tables/accounting/TransferFileNote.h"
@@ -21,6 +22,9 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+
+using tx::engine::CopyRecord;
+using tx::engine::View;
 
 namespace tx::accounting {
 
@@ -161,9 +165,9 @@ bool TransfertRun::TransfererPieces(const ParamTransfert& param, bool marquer) {
     // otherwise take a transaction of its own.
     TableTransaction pass(m_ecritures);
     if (param.ventes)
-        TransfererCote(kFactureVente, param, marquer, m_ventesExclues, valider.pieces);
+        TransfererCote(kFacture, param, marquer, m_ventesExclues, valider.pieces);
     if (param.achats)
-        TransfererCote(kFactureAchat, param, marquer, m_achatsExclus, valider.pieces);
+        TransfererCote(kFactureFournisseur, param, marquer, m_achatsExclus, valider.pieces);
     if (param.paiementsClients)
         TransfererPaiements(kCoteClient, param, marquer, m_paiementsClientsExclus,
                             valider.paiements);
@@ -238,7 +242,7 @@ bool TransfertRun::Enregistrer(const AValider& valider, const Achevement& acheve
             if (copies.AjouteEcriture(m_ecritures.GetBuffer() + sizeof(int32_t), histo) < 0)
                 return false;
             const int32_t ordre = int32_t(ordres.size()) + 1;
-            ordres[tx::rec::Transfert(m_ecritures.GetBuffer()).NumEcriture()] = ordre;
+            ordres[View<tx::rec::Transfert>(m_ecritures).NumEcriture()] = ordre;
         }
         GDataTable& echeances = m_tables->echeances;
         echeances.SetCurKey(0);
@@ -293,12 +297,12 @@ bool TransfertRun::CopierDansCompta() {
     CTransfert& ecritures = m_compta->ecritures;
     source.SetCurKey(0);
     for (int32_t pos = source.GetFirst(); pos >= 0; pos = source.GetNext()) {
-        std::memcpy(ecritures.GetBuffer(), source.GetBuffer(), tx::rec::Transfert::kBufferLength);
-        tx::rec::Transfert(ecritures.GetBuffer()).SetNumEcriture(0);
+        CopyRecord<tx::rec::Transfert>(ecritures, source);
+        View<tx::rec::Transfert>(ecritures).SetNumEcriture(0);
         if (ecritures.Insert() < 0)
             return false;
-        numeros[tx::rec::Transfert(source.GetBuffer()).NumEcriture()] =
-            tx::rec::Transfert(ecritures.GetBuffer()).NumEcriture();
+        numeros[View<tx::rec::Transfert>(source).NumEcriture()] =
+            View<tx::rec::Transfert>(ecritures).NumEcriture();
     }
     const auto copier = [&numeros](GDataTable& from, GDataTable& to, size_t length, bool numerote) {
         from.SetCurKey(0);

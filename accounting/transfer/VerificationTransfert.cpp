@@ -5,10 +5,13 @@
 #include "accounting/transfer/TransfertServices.h"
 #include "core/ResourceText.h"
 #include "documents/CLigne.h"
+#include "platform/engine/RecordViews.h"
 #include "resources/StringIds.h"
 
 #include <map>
 #include <string>
+
+using tx::engine::View;
 
 namespace tx::accounting {
 
@@ -71,7 +74,7 @@ VerificationTransfert VerifierComptesJournaux(GDataTable& entries,
     Chaine precedent;
     entries.SetCurKey(2);
     for (int32_t pos = entries.GetFirst(); !refuses.empty() && pos >= 0; pos = entries.GetNext()) {
-        const tx::rec::Transfert r(entries.GetBuffer());
+        const auto r = View<tx::rec::Transfert>(entries);
         const Chaine compte = CompteMajuscules(r);
         const auto refus = refuses.find(compte.c_str());
         if (refus == refuses.end())

@@ -24,12 +24,13 @@
 #include <string>
 #include <string_view>
 
+using tx::documents::kInventaire;
+
 namespace {
 
 using tx::rec::Depot;
 
 constexpr int kStockDocumentsRight = 171;
-constexpr int8_t kInventoryKind = 9;
 // The label shown in place of the postcode's map button while no map can be shown.
 constexpr UINT kPostalCodeLabel = 25277;
 
@@ -65,7 +66,7 @@ std::function<void()>& DefaultWarehouseRefresh() {
 // The key of the warehouse's last inventory; false when it has none.
 bool LastInventory(const Depot& warehouse, sPieceKey& key) {
     key = sPieceKey{};
-    key.type = kInventoryKind;
+    key.type = kInventaire;
     key.SetPrefixe(tx::parties::FieldText(warehouse.PrefixeDernierInventaire()).c_str());
     key.numero = warehouse.NumDernierInventaire();
     return key.prefixe[0] != 0 || key.numero != 0;

@@ -483,10 +483,10 @@ void CPromoView::PlaceGrids() {
     const int top = above.bottom + 5, bottom = client.bottom - 10;
     const int edges[] = {client.left + 5, client.Width() * 30 / 100, client.Width() * 60 / 100,
                          client.right - 5};
-    for (uint8_t kind = 0; kind < kKinds; ++kind) {
-        CWnd* group = GetDlgItem(int(kPromoGrids[kind].group));
-        CWnd* place = GetDlgItem(int(kPromoGrids[kind].place));
-        const int left = edges[kind] + (kind == 0 ? 0 : 5), right = edges[kind + 1];
+    for (uint8_t column = 0; column < kKinds; ++column) {
+        CWnd* group = GetDlgItem(int(kPromoGrids[column].group));
+        CWnd* place = GetDlgItem(int(kPromoGrids[column].place));
+        const int left = edges[column] + (column == 0 ? 0 : 5), right = edges[column + 1];
         if (!group || !place || right - left < 40 || bottom - top < 40)
             continue;
         group->MoveWindow(left, top, right - left, bottom - top);

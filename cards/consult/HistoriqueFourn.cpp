@@ -1,5 +1,6 @@
 #include "cards/consult/HistoriqueFourn.h"
 
+#include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "documents/CPiece.h"
 
@@ -10,8 +11,10 @@ IMPLEMENT_DYNCREATE(CHistoriqueFourn, CHistoriqueView)
 // The purchase side: supplier invoices, receptions and orders, opened with right 170; the
 // properties sheet leaves out the customers' table.
 CHistoriqueFourn::CHistoriqueFourn()
-    : CHistoriqueView(
-          Side{kTemplate, {kFactureFournisseur, kReception, kCommandeFournisseur}, 170, {1190}}) {}
+    : CHistoriqueView(Side{kTemplate,
+                           {kFactureFournisseur, kReception, kCommandeFournisseur},
+                           170,
+                           {tx::rec::Client::kTable}}) {}
 
 CHistoriqueView::Party CHistoriqueFourn::ReadParty(const unsigned char* record) const {
     const tx::rec::Fourn supplier(const_cast<unsigned char*>(record));

@@ -15,6 +15,8 @@
 
 #include <utility>
 
+using namespace tx::documents;
+
 namespace tx::cards::items {
 
 namespace {
@@ -23,12 +25,6 @@ using tx::rec::Article;
 
 // The rights of opening a sale, a purchase and a stock document from a card.
 constexpr int kOpenSaleRight = 169, kOpenPurchaseRight = 170, kOpenInventoryRight = 171;
-enum : int8_t {
-    kInventoryKind = 9,
-    kReceptionKind = 11,
-    kSupplierInvoiceKind = 12,
-    kInvoiceKind = 23,
-};
 constexpr int kDayMonthYear = 229;
 constexpr UINT kHandheld = 26024;
 
@@ -128,7 +124,7 @@ void CArtDivers::OnWarehouseChanged() {
             break;
         }
     }
-    m_inventory.type = kInventoryKind;
+    m_inventory.type = kInventaire;
     ShowDocument(kInventoryNumber, kInventoryDate, m_inventory.Prefixe(), m_inventory.numero, date);
 }
 
@@ -181,13 +177,13 @@ void CArtDivers::OpenFirstFound(std::initializer_list<int8_t> kinds, std::string
 void CArtDivers::OnLastSale() {
     const Article item(m_card.Record());
     if (MayOpen(kOpenSaleRight))
-        OpenFirstFound({kInvoiceKind}, item.PrefixeDerniereFacture(), item.NumeroDerniereFacture());
+        OpenFirstFound({kFacture}, item.PrefixeDerniereFacture(), item.NumeroDerniereFacture());
 }
 
 void CArtDivers::OnLastPurchase() {
     const Article item(m_card.Record());
     if (MayOpen(kOpenPurchaseRight))
-        OpenFirstFound({kSupplierInvoiceKind, kReceptionKind}, item.PrefixeDernierAchat(),
+        OpenFirstFound({kFactureFournisseur, kReception}, item.PrefixeDernierAchat(),
                        item.NumeroDernierAchat());
 }
 
@@ -196,7 +192,7 @@ void CArtDivers::OnLastInventory() {
     // Only an item that went through an inventory has one to open, that of the warehouse shown.
     if (MayOpen(kOpenInventoryRight) &&
         (!item.PrefixeInventaire().empty() || item.NumeroInventaire() != 0))
-        OpenFirstFound({kInventoryKind}, m_inventory.Prefixe(), m_inventory.numero);
+        OpenFirstFound({kInventaire}, m_inventory.Prefixe(), m_inventory.numero);
 }
 
 } // namespace tx::cards::items

@@ -22,6 +22,7 @@
 #include "documents/CLigne.h"
 #include "dossier/AppContext.h"
 #include "dossier/GDataTable.h"
+#include "dossier/PieceKinds.h"
 #include "platform/os/RegKey.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
@@ -34,6 +35,9 @@
 #include <cstring>
 #include <vector>
 
+using tx::documents::kFactureFournisseur;
+using tx::documents::kReception;
+
 using tx::rec::Article;
 
 namespace {
@@ -41,7 +45,7 @@ namespace {
 enum : UINT { kSavedCode = 25113, kSavedInitialQuantity = 25431, kSavedInitialDate = 26841 };
 enum : uint8_t { kKitKind = 1, kPackageKind = 2 };
 // Goods receptions and supplier invoices, and their lines of an item.
-enum : int8_t { kReceptionKind = 11, kSupplierInvoiceKind = 12, kItemLineKind = 1 };
+enum : int8_t { kItemLineKind = 1 };
 // The item's option flag "Facturable (Achats)".
 constexpr int kPurchaseBillable = 0;
 // "Les prix doivent être positifs...", the refusal of a price below zero.
@@ -240,7 +244,7 @@ void CArticleView::TakeLastPurchaseCost() {
     Article item(GetRecordBuffer());
     GDataTable lines(tx::rec::Ligne::kTable);
     // Until the item is bought, its last purchase costs what its cost price says.
-    for (const int8_t kind : {kReceptionKind, kSupplierInvoiceKind}) {
+    for (const int8_t kind : {kReception, kFactureFournisseur}) {
         std::string key{char(kind), char(kItemLineKind)};
         key += KeyText(item.Code(), Article::kCodeWidth);
         if (lines.GetEqual(5, key.data(), int(key.size())) >= 0)

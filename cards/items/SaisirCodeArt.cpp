@@ -35,8 +35,8 @@ Chaine ItemCode(const unsigned char* item) {
 
 // Packages and services move no stock.
 bool MovesStock(const unsigned char* item) {
-    const uint8_t kind = Article(const_cast<unsigned char*>(item)).TypeArticle();
-    return kind != 2 && kind != 3;
+    const uint8_t typeKit = Article(const_cast<unsigned char*>(item)).TypeArticle();
+    return typeKit != 2 && typeKit != 3;
 }
 
 // The rows are titled with their warehouse; Esc closes the dialog rather than a cell.

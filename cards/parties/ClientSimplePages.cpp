@@ -10,6 +10,7 @@
 #include "dictionary/rec/NAF.h"
 #include "dictionary/rec/Remise.h"
 #include "dictionary/rec/Representant.h"
+#include "dossier/PieceKinds.h"
 #include "platform/engine/EDate.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
@@ -21,6 +22,8 @@
 
 #include <QComboBox>
 #include <algorithm>
+
+using tx::documents::kFacture;
 
 namespace tx::parties {
 
@@ -68,7 +71,6 @@ constexpr BirthdayPart kBirthday[] = {
     {26693, 25709, 25470, 0, 31}, {26694, 25710, 25471, 0, 12}, {26695, 25711, 25472, 1900, 0}};
 // Opening a sales document from a card takes its right; the last one kept is an invoice.
 constexpr int kSalesPieceRight = 169;
-constexpr int8_t kInvoiceKind = 23;
 // The label and the edit of the additional discount.
 constexpr UINT kAdditionalDiscount[] = {27041, 26738};
 constexpr int kMostPrintedCopies = 99;
@@ -348,7 +350,7 @@ void CCliDivers::ShowClassification() {
 sPieceKey CCliDivers::LastInvoice() const {
     const tx::rec::Client customer(m_card.GetRecordBuffer());
     sPieceKey key;
-    key.type = kInvoiceKind;
+    key.type = kFacture;
     key.SetPrefixe(customer.PrefixeDerniereFacture());
     key.numero = int32_t(customer.NumDerniereFacture());
     return key;

@@ -8,6 +8,7 @@
 #include "dictionary/rec/FraisPort.h"
 #include "dictionary/rec/NAF.h"
 #include "dictionary/rec/Representant.h"
+#include "dossier/PieceKinds.h"
 #include "tables/base/AppTables.h"
 #include "tables/base/ChoiceList.h"
 #include "tables/company/PieceKey.h"
@@ -17,6 +18,8 @@
 
 #include <QComboBox>
 #include <algorithm>
+
+using tx::documents::kFactureFournisseur;
 
 namespace tx::parties {
 
@@ -43,7 +46,6 @@ enum : UINT {
 // The controls of the additional discount, usable on prices excluding tax only.
 constexpr UINT kFrnAdditionalDiscount[] = {25789, 28097, 28098};
 constexpr int kFrnInvoiceRight = 170;
-constexpr int8_t kSupplierInvoiceKind = 12;
 
 } // namespace
 
@@ -208,7 +210,7 @@ void CFrnDivers::OnStateChosen() {
 sPieceKey CFrnDivers::LastInvoice() const {
     const Fourn supplier(m_card.GetRecordBuffer());
     sPieceKey key;
-    key.type = kSupplierInvoiceKind;
+    key.type = kFactureFournisseur;
     key.SetPrefixe(supplier.PrefixeDerniereFacture());
     key.numero = int32_t(supplier.NumDerniereFacture());
     return key;

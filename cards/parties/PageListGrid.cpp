@@ -1,5 +1,7 @@
 #include "cards/parties/PageListGrid.h"
 
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Fourn.h"
 #include "platform/ui/Menu.h"
 #include "windows/InPlaceControl.h"
 #include "windows/controls/GridLayoutStore.h"
@@ -13,7 +15,7 @@ namespace tx::parties {
 namespace {
 
 // The tables whose fields the lists' display properties never offer as columns.
-const std::vector<uint32_t> kHiddenTables{1190, 1427};
+const std::vector<uint32_t> kHiddenTables{tx::rec::Client::kTable, tx::rec::Fourn::kTable};
 
 // `menuId` at `at` (in `view`'s coordinates), each of `commands` enabled as `enabled` says;
 // the command chosen, 0 for none.

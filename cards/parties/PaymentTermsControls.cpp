@@ -73,10 +73,10 @@ void PaymentTermsControls::Update(unsigned char* record, const unsigned char* me
                     m_ids.daysSpin, m_ids.dayOfMonthSpin, m_ids.thirtyDays})
         if (CWnd* control = m_page.GetDlgItem(int(id)))
             control->EnableWindow(editable);
-    const uint8_t kind = record[m_terms + kTermKinds];
-    const UINT checked = kind == 0   ? m_ids.net
-                         : kind == 1 ? m_ids.endOfMonth
-                         : kind == 3 ? m_ids.endOfMonthPlusDays
+    const uint8_t term = record[m_terms + kTermKinds];
+    const UINT checked = term == 0   ? m_ids.net
+                         : term == 1 ? m_ids.endOfMonth
+                         : term == 3 ? m_ids.endOfMonthPlusDays
                                      : m_ids.decade;
     for (UINT id : {m_ids.net, m_ids.endOfMonth, m_ids.decade, m_ids.endOfMonthPlusDays})
         if (CWnd* button = m_page.GetDlgItem(int(id)))

@@ -92,12 +92,12 @@ int32_t FindCode(EDataTable& table, const Chaine& code, int length) {
     return table.GetEqual(0, key.data(), int(key.size()));
 }
 
-// The rows of `table` whose key `key` begins with the owner's kind (`kind`, -1 when the key
+// The rows of `table` whose key `key` begins with the owner's kind (`owner`, -1 when the key
 // begins with the code) and code, held in field `codeField`.
 struct DependentRows {
     uint32_t table;
     int key;
-    int kind;
+    int owner;
     const char* codeField;
     // The row's modification date and time become now.
     bool stamped = false;
@@ -118,14 +118,14 @@ void CopyRows(const DependentRows& rows, const Chaine& from, const Chaine& to) {
         return;
     const DKey* key = rubric->GetKey(rows.key);
     const DVariable* code = rubric->FindVariable(rows.codeField);
-    const size_t first = rows.kind >= 0 ? 1 : 0;
+    const size_t first = rows.owner >= 0 ? 1 : 0;
     if (key == nullptr || code == nullptr || key->GetSegments().size() <= first)
         return;
     std::vector<unsigned char> prefix;
-    if (rows.kind >= 0) {
+    if (rows.owner >= 0) {
         const uint32_t width = key->GetSegments().front().width;
         for (uint32_t i = 0; i < width; ++i)
-            prefix.push_back(uint8_t((uint32_t(rows.kind) >> (8 * i)) & 0xFF));
+            prefix.push_back(uint8_t((uint32_t(rows.owner) >> (8 * i)) & 0xFF));
     }
     const uint32_t codeWidth = key->GetSegments()[first].width;
     const size_t codeStart = prefix.size();

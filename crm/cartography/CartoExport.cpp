@@ -10,6 +10,7 @@
 #include "dictionary/rec/Representant.h"
 #include "dictionary/rec/Statut.h"
 #include "dossier/DossierApp.h"
+#include "dossier/PieceKinds.h"
 #include "platform/engine/EDataTable.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
@@ -20,11 +21,12 @@
 #include <fstream>
 #include <map>
 
+using tx::documents::kFacture;
+
 namespace tx::carto {
 
 namespace {
 
-constexpr uint8_t kCartoInvoiceKind = 23;
 constexpr int kCartoCustomerKey = 11, kCartoRepresentativeKey = 7;
 constexpr int kCartoActionTypes = 7;
 
@@ -42,7 +44,7 @@ std::string CartoKey(const std::string& code, int length) {
 // The key bytes "kind, date" of the documents' key 1.
 std::string InvoiceKey(const sDate& date) {
     std::string key(5, '\0');
-    key[0] = char(kCartoInvoiceKind);
+    key[0] = char(kFacture);
     EDate(date.day, date.month, date.year).ToBytes(reinterpret_cast<unsigned char*>(&key[1]));
     return key;
 }
@@ -235,7 +237,7 @@ void CartoExport::ExportVentes(const CartoExportOptions& options) {
     std::unique_ptr<EDataTable> documents = DossierApp::AllocTable(tx::rec::Piece::kTable);
     documents->SetCurKey(1);
     if (options.complete) {
-        const char kind = char(kCartoInvoiceKind);
+        const char kind = char(kFacture);
         documents->SetKeyRange(1, &kind, 1, nullptr, 0);
     } else {
         const std::string low = InvoiceKey(options.from), high = InvoiceKey(options.to);

@@ -47,7 +47,7 @@ private:
     void ChooseDeal();
 
     CLettreTypeDlg m_letters;
-    std::unique_ptr<CRangeOptionPage> m_selection; // from the menu only
+    std::unique_ptr<CRangeOptionPage> m_selection;    // from the menu only
     std::unique_ptr<COptionPeriodeAnniv> m_birthdays; // customers, from the menu only
 };
 

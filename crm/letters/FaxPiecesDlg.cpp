@@ -31,6 +31,9 @@
 #include <cstring>
 #include <string>
 
+using tx::documents::IsCoteClient;
+using tx::documents::kDevis;
+
 namespace {
 
 namespace ids = tx::res::ids;
@@ -210,7 +213,7 @@ void CFaxPiecesDlg::InitPiece() {
     Chaine caption;
     caption.FormatRes(ids::kEnvoiPieceMail, std::to_string(record.Numero()).c_str());
     SetWindowText(caption.c_str());
-    ChooseFirstContact(record.TypePiece() >= 19, record.CodeTiers());
+    ChooseFirstContact(IsCoteClient(record.TypePiece()), record.CodeTiers());
 }
 
 void CFaxPiecesDlg::InitRelance() {
@@ -304,7 +307,7 @@ bool CFaxPiecesDlg::IsExpiredQuote() const {
     const EDate validity = record.DateValidite();
     EDate today;
     today.Today();
-    return record.TypePiece() == 20 && record.EtatDevis() <= 1 && validity.IsValid() &&
+    return record.TypePiece() == kDevis && record.EtatDevis() <= 1 && validity.IsValid() &&
            today > validity;
 }
 

@@ -22,13 +22,14 @@
 #include <string>
 #include <vector>
 
+using tx::documents::kFactureAcompte;
+
 namespace {
 
 namespace ids = tx::res::ids;
 using tx::crm::PieceFormat;
 
 constexpr const char* kPieceMailSection = "Envoi";
-constexpr int kDepositInvoiceKind = 19;
 constexpr uint8_t kCustomerContact = 0, kSupplierContact = 2;
 
 Chaine RecordZText(std::string_view text) {
@@ -103,7 +104,7 @@ void CGenererPieceHtml::ShowRecipient() {
     const tx::rec::Piece record = m_rendering.Pieces().Rec();
     const std::string code(RecordZText(record.CodeTiers()).c_str());
     CContacts contacts;
-    const bool purchase = record.TypePiece() < kDepositInvoiceKind;
+    const bool purchase = record.TypePiece() < kFactureAcompte;
     // The contact the document names, else the party's first one.
     int32_t found = -1;
     for (const unsigned char* named : {record.Contact1(), record.Contact2()})
@@ -120,7 +121,7 @@ void CGenererPieceHtml::ShowRecipient() {
 }
 
 Chaine CGenererPieceHtml::ModelPrefix() const {
-    if (m_kind == kDepositInvoiceKind)
+    if (m_kind == kFactureAcompte)
         return tx::core::ResourceText(ids::kPrefixeModeleAcompte);
     return tx::documents::KindTitle(m_kind);
 }
@@ -188,7 +189,7 @@ void CGenererPieceHtml::PrepareModelFolder() {
     const Chaine user =
         tx::os::GetProgramFolder(html ? "UserDocumentsHtml" : "UserDocumentsPieces");
     const Chaine delivered = tx::os::GetProgramFolder(html ? "DocumentsHtml" : "DocumentsPieces");
-    const Chaine side(m_kind < kDepositInvoiceKind ? "Fourn" : "Client");
+    const Chaine side(m_kind < kFactureAcompte ? "Fourn" : "Client");
     tx::crm::SeedFolder(user, delivered);
     m_modelFolder = CombinePath(user, side);
     tx::crm::SeedFolder(m_modelFolder,

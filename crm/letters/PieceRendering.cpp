@@ -16,6 +16,8 @@
 #include <cstring>
 #include <string>
 
+using tx::documents::IsCoteClient;
+
 namespace tx::crm {
 
 namespace {
@@ -132,7 +134,7 @@ Chaine PieceRendering::RenderLines(const PieceModelParts& parts, PieceFormat for
     Chaine merged;
     for (int32_t at = lines.GetFirst(); at >= 0; at = lines.GetNext()) {
         if (lines.Rec().TypeLigne() == CLigne::kArticle)
-            ReadItemRecords(document.TypePiece() > 18);
+            ReadItemRecords(IsCoteClient(document.TypePiece()));
         lines.CalcMontants(vat, tax, document.TauxDevise(), euro);
         out += lineEngine.Render(merged, nullptr);
         if (!parts.hasComponents)

@@ -1,5 +1,11 @@
 #include "doclists/lines/HistoriqueView.h"
 
+#include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/Devises.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Localisation.h"
+#include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/Promo.h"
 #include "doclists/lists/PrefixLookup.h"
 
 #include "core/AppServices.h"
@@ -84,7 +90,9 @@ CHistoriqueView::CHistoriqueView()
     : CHistoriqueView(Side{kTemplate,
                            {kFacture, kBonLivraison, kCommandeClient, kDevis},
                            169,
-                           {1427, 15023, 7392, 1902, 1097, 1878}}) {}
+                           {tx::rec::Fourn::kTable, tx::rec::Promo::kTable,
+                            tx::rec::Devises::kTable, tx::rec::ModeRegl::kTable,
+                            tx::rec::ArtFourn::kTable, tx::rec::Localisation::kTable}}) {}
 
 CHistoriqueView::CHistoriqueView(Side side)
     : CFichiersView(side.templateId), m_side(std::move(side)), m_kind(m_side.kinds.front()),

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <vector>
 
+using tx::documents::NommePiece;
+
 namespace ids = tx::res::ids;
 using tx::core::ResourceText;
 using tx::rec::FactPeriode;
@@ -28,7 +30,7 @@ constexpr int kFamilleWidthSave = 7;
 
 // The model document of a line exists.
 bool ModeleExiste(const FactPeriode& r) {
-    if (r.TypePiece() == 0 || (r.PiecePrefixe().empty() && r.PieceNumero() == 0))
+    if (!NommePiece(r.TypePiece(), r.PiecePrefixe(), r.PieceNumero()))
         return false;
     sPieceKey key;
     key.type = int8_t(r.TypePiece());

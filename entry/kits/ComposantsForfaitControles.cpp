@@ -8,6 +8,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Ligne.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
 #include "entry/FactureDoc.h"
 #include "entry/lines/AvertissementStock.h"
 #include "entry/selection/StockDispoParDepotDlg.h"
@@ -17,14 +18,16 @@
 
 #include <string>
 
+using tx::documents::IsVente;
+
 using tx::core::ResourceText;
 using tx::rec::LigneComp;
 namespace ids = tx::res::ids;
 
 namespace {
 // Kits and composites are never components: "Composé", "Forfait" and the third kit kind.
-bool IsKit(int kind) {
-    return kind >= 1 && kind <= 3;
+bool IsKit(int typeKit) {
+    return typeKit >= 1 && typeKit <= 3;
 }
 
 Chaine Code(std::string_view code) {

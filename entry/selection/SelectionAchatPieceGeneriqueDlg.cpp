@@ -29,6 +29,9 @@
 #include <algorithm>
 #include <set>
 
+using tx::documents::IsPieceStock;
+using tx::documents::IsVente;
+
 IMPLEMENT_DYNAMIC(CSelectionAchatPieceGeneriqueDlg, GDialog)
 
 BEGIN_MESSAGE_MAP(CSelectionAchatPieceGeneriqueDlg, GDialog)
@@ -241,7 +244,7 @@ BOOL CSelectionAchatPieceGeneriqueDlg::OnInitDialog() {
         m_onglets.ShowWindow(SW_HIDE);
     }
 
-    if (m_titre.IsEmpty() && kind > 19) {
+    if (m_titre.IsEmpty() && IsVente(kind)) {
         m_titre = ResourceText(ids::kTitreSelectionVente);
         SetWindowText(m_titre.c_str());
     } else if (m_titre.IsEmpty()) {

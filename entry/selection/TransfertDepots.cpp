@@ -11,12 +11,9 @@
 #include <cstring>
 #include <set>
 
+using tx::documents::kTransfert;
+
 namespace tx::entry {
-
-namespace {
-constexpr uint8_t kTransfert = 27;
-
-} // namespace
 
 TransfertDepots::TransfertDepots() {
     CPiece pieces;

@@ -3,6 +3,9 @@
 // asks for a new record. It cannot be cancelled: the import waits for a choice.
 #pragma once
 
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Composant.h"
 #include "windows/frames/GDialog.h"
 
 #include <string>
@@ -16,7 +19,11 @@ public:
     static constexpr UINT kTemplate = 4503;
     enum : UINT { kTexte = 26466, kListe = 26467 };
     // The kinds of choice: a customer, the item of a line, the item of a component line.
-    enum : uint32_t { kClients = 1190, kArticles = 1116, kComposants = 1324 };
+    enum : uint32_t {
+        kClients = tx::rec::Client::kTable,
+        kArticles = tx::rec::Article::kTable,
+        kComposants = tx::rec::Composant::kTable
+    };
 
     // `received` is the received document header (customers) or the received line or
     // component line (items); `prefix` and `number` name the received document.

@@ -3,8 +3,15 @@
 
 #include "core/Chaine.h"
 #include "core/Cp1252.h"
+#include "dictionary/rec/FraisPort.h"
+#include "dictionary/rec/LigDesc.h"
+#include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/LigneComp.h"
+#include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Pays.h"
 #include "dictionary/rec/Piece.h"
+#include "dictionary/rec/PieceTxt.h"
+#include "dictionary/rec/Promo.h"
 #include "exchange/intercompany/EToEFields.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
@@ -170,13 +177,14 @@ EtoESaisie::EtoESaisie() {
                     17469, 17470, 17471, 17475, 17476, 17477, 17480, 17482, 17483, 17484,
                     17488, 17489, 17490, 17491, 17502, 17506, 17507, 17783, 17785, 17786,
                     18504, 18544, 22838, 22852, 22866, 22873, 22971, 22974, 27925, 27928};
-    RegisterNode(MakeEToEKind<CEToELine>, kLigne, "Lignes", 1818);
-    RegisterNode(MakeEToEKind<CEToEPieceTxt>, kPieceTxt, "PieceTxts", 7980);
-    RegisterNode(MakeEToEKind<CEToEFraisPort>, kFraisPort, "FraisPorts", 1522);
-    RegisterNode(MakeEToEKind<CEToESubLine>, kSubLine, "SubLines", 10628);
-    RegisterNode(MakeEToEKind<CEToEPromo>, kPromo, "Promos", 15023);
-    RegisterNode(MakeEToEKind<CEToELigDesc>, kLigDesc, "LigDescs", 15217);
-    RegisterNode(MakeEToEKind<CEToEPaiement>, kPaiement, "Paiements", 1938);
+    RegisterNode(MakeEToEKind<CEToELine>, kLigne, "Lignes", tx::rec::Ligne::kTable);
+    RegisterNode(MakeEToEKind<CEToEPieceTxt>, kPieceTxt, "PieceTxts", tx::rec::PieceTxt::kTable);
+    RegisterNode(MakeEToEKind<CEToEFraisPort>, kFraisPort, "FraisPorts",
+                 tx::rec::FraisPort::kTable);
+    RegisterNode(MakeEToEKind<CEToESubLine>, kSubLine, "SubLines", tx::rec::LigneComp::kTable);
+    RegisterNode(MakeEToEKind<CEToEPromo>, kPromo, "Promos", tx::rec::Promo::kTable);
+    RegisterNode(MakeEToEKind<CEToELigDesc>, kLigDesc, "LigDescs", tx::rec::LigDesc::kTable);
+    RegisterNode(MakeEToEKind<CEToEPaiement>, kPaiement, "Paiements", tx::rec::Paiement::kTable);
 }
 
 void EtoESaisie::WriteRecord(const unsigned char* record, EDataTable* blobs) {

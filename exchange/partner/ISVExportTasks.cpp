@@ -86,15 +86,15 @@ int CISVEngine::ExportArticles() {
     Config::ItemSelection selection{};
     // Any status of item.
     selection.items.Statut = -1;
-    uint32_t kind = 0;
+    uint32_t criteria = 0;
     if (IsvRange(request, "firstcode", "lastcode", selection.items.CodeDe, selection.items.CodeA))
-        kind |= Config::kItemCodes;
+        criteria |= Config::kItemCodes;
     if (IsvRange(request, "firstfamily", "lastfamily", selection.items.FamilleDe,
                  selection.items.FamilleA))
-        kind |= Config::kItemFamilies;
+        criteria |= Config::kItemFamilies;
     if (IsvRange(request, "firstprovider", "lastprovider", selection.supplierFrom,
                  selection.supplierTo))
-        kind |= Config::kItemSuppliers;
+        criteria |= Config::kItemSuppliers;
     COxaExportConfigISV exporter(m_responsePath);
     if (request.Has("deposit")) {
         Chaine code;
@@ -103,17 +103,17 @@ int CISVEngine::ExportArticles() {
         exporter.SetPartnerWarehouse(code);
     }
     if (request.IsTrue("soldonthewebfilter"))
-        kind |= Config::kItemsOnTheWeb;
+        criteria |= Config::kItemsOnTheWeb;
     if (request.IsTrue("excludedormantfilter"))
-        kind |= Config::kItemsAwake;
+        criteria |= Config::kItemsAwake;
     if (request.IsTrue("stockchangesfilter"))
-        kind |= Config::kItemsStockChanged;
+        criteria |= Config::kItemsStockChanged;
     if (const std::optional<int64_t> since = IsvMoment(request.Text("lastchangedatefilter"))) {
         exporter.SetPartnerChangedSince(*since);
-        kind |= Config::kItemsChangedSince;
+        criteria |= Config::kItemsChangedSince;
     }
     const uint64_t mask = request.UInt64("includedatafilter").value_or(0);
-    exporter.SetItemSelection(selection, kind, uint32_t(mask), uint32_t(mask >> 32));
+    exporter.SetItemSelection(selection, criteria, uint32_t(mask), uint32_t(mask >> 32));
     const uint8_t flags = uint8_t(Config::kSendItems | (categories ? 0 : Config::kNoFamilies));
     return RunExport(exporter, flags, !request.IsTrue("exportimages"), {CJlEnvoiOxatis::kArticle});
 }
@@ -121,17 +121,17 @@ int CISVEngine::ExportArticles() {
 int CISVEngine::ExportClients() {
     const IsvRequestDocument& request = *m_request;
     Config::CustomerSelection selection{};
-    uint32_t kind = 0;
+    uint32_t criteria = 0;
     if (IsvRange(request, "firstcode", "lastcode", selection.codeMin, selection.codeMax))
-        kind |= Config::kCustomerCodes;
+        criteria |= Config::kCustomerCodes;
     if (IsvRange(request, "firstfamily", "lastfamily", selection.familleMin, selection.familleMax))
-        kind |= Config::kCustomerFamilies;
+        criteria |= Config::kCustomerFamilies;
     if (IsvRange(request, "firstsalesrep", "lastsalesrep", selection.representantMin,
                  selection.representantMax))
-        kind |= Config::kCustomersOfSalesRep;
+        criteria |= Config::kCustomersOfSalesRep;
     COxaExportConfigISV exporter(m_responsePath);
-    if (kind != 0)
-        exporter.SetCustomerSelection(selection, kind);
+    if (criteria != 0)
+        exporter.SetCustomerSelection(selection, criteria);
     return RunExport(exporter, Config::kSendContacts, true,
                      {CJlEnvoiOxatis::kClient, CJlEnvoiOxatis::kContact});
 }

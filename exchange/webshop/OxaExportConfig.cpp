@@ -63,11 +63,11 @@ void COxaExportConfig::SetExplicitItems(std::vector<int32_t> positions) {
     m_explicitItems = std::move(positions);
 }
 
-void COxaExportConfig::SetItemSelection(const ItemSelection& selection, uint32_t kind,
+void COxaExportConfig::SetItemSelection(const ItemSelection& selection, uint32_t criteria,
                                         uint32_t maskLow, uint32_t maskHigh) {
-    if (kind != 0) {
+    if (criteria != 0) {
         m_itemSelection = selection;
-        m_itemSelectionKind = kind;
+        m_itemSelectionKind = criteria;
         m_explicitItems.clear();
     }
     SetProductFieldMask(maskLow, maskHigh);

@@ -395,27 +395,26 @@ bool CopieDossier::RepriseEcheance(EDataTable& payment, int side, const std::str
     const int32_t number = copy.NumPaiement();
     const double order = copy.Ordre();
     const int8_t invoice = side == 0 ? kinds::kFacture : kinds::kFactureFournisseur;
-    return CopieParPrefixe(
-        tx::rec::EchLink::kTable, 0, identity,
-        [number, order, invoice](O&, EDataTable& link, EDataTable&) {
-            tx::rec::EchLink rec(link.GetBuffer());
-            CGEcheance probe;
-            probe.InitBuffer();
-            tx::rec::GEcheance due = probe.Rec();
-            due.SetTypePiece(invoice);
-            std::memcpy(probe.GetBuffer() + tx::rec::GEcheance::kPrefixeOffset,
-                        link.GetBuffer() + tx::rec::EchLink::kPrefixePieceOffset,
-                        tx::rec::EchLink::kPrefixePieceWidth);
-            due.SetNumero(rec.NumPiece());
-            due.SetNumEcheance(rec.NumEcheance());
-            due.SetOrdre(rec.OrdreEcheance());
-            const std::string key = KeyBytes(*probe.GetRubric(), 0, probe.GetBuffer());
-            if (probe.GetEqual(0, key.data(), int(key.size())) < 0)
-                return false;
-            rec.SetNumPaiement(number);
-            rec.SetOrdre(order);
-            return true;
-        });
+    const auto relink = [number, order, invoice](O&, EDataTable& link, EDataTable&) {
+        tx::rec::EchLink rec(link.GetBuffer());
+        CGEcheance probe;
+        probe.InitBuffer();
+        tx::rec::GEcheance due = probe.Rec();
+        due.SetTypePiece(invoice);
+        std::memcpy(probe.GetBuffer() + tx::rec::GEcheance::kPrefixeOffset,
+                    link.GetBuffer() + tx::rec::EchLink::kPrefixePieceOffset,
+                    tx::rec::EchLink::kPrefixePieceWidth);
+        due.SetNumero(rec.NumPiece());
+        due.SetNumEcheance(rec.NumEcheance());
+        due.SetOrdre(rec.OrdreEcheance());
+        const std::string key = KeyBytes(*probe.GetRubric(), 0, probe.GetBuffer());
+        if (probe.GetEqual(0, key.data(), int(key.size())) < 0)
+            return false;
+        rec.SetNumPaiement(number);
+        rec.SetOrdre(order);
+        return true;
+    };
+    return CopieParPrefixe(tx::rec::EchLink::kTable, 0, identity, relink);
 }
 
 bool CopieDossier::CopieFactureAcompte(CPaiement& payment) {

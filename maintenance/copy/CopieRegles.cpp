@@ -1,11 +1,50 @@
 // The master-data steps of the dossier copy (see CopieRegles.h).
 #include "maintenance/copy/CopieRegles.h"
 
+#include "dictionary/rec/Adresses.h"
+#include "dictionary/rec/Affaire.h"
+#include "dictionary/rec/ArtFourn.h"
+#include "dictionary/rec/ArtLie.h"
+#include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Banque.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/Composant.h"
+#include "dictionary/rec/CondLiv.h"
 #include "dictionary/rec/Contacts.h"
+#include "dictionary/rec/Depart.h"
+#include "dictionary/rec/Depot.h"
+#include "dictionary/rec/DeptCom.h"
+#include "dictionary/rec/DescArt.h"
 #include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/FamilleFourn.h"
 #include "dictionary/rec/Filtres.h"
+#include "dictionary/rec/Formule.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/FraisPort.h"
+#include "dictionary/rec/GTArtFam.h"
+#include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/Images.h"
+#include "dictionary/rec/Localisation.h"
+#include "dictionary/rec/Memos.h"
+#include "dictionary/rec/ModeRegl.h"
+#include "dictionary/rec/ModeTransport.h"
+#include "dictionary/rec/NatTrans.h"
+#include "dictionary/rec/Objet.h"
+#include "dictionary/rec/Pays.h"
 #include "dictionary/rec/Piece.h"
+#include "dictionary/rec/PromItem.h"
+#include "dictionary/rec/Promo.h"
+#include "dictionary/rec/Remise.h"
+#include "dictionary/rec/RemiseGrille.h"
+#include "dictionary/rec/Representant.h"
+#include "dictionary/rec/Statut.h"
+#include "dictionary/rec/Strat.h"
+#include "dictionary/rec/Textes.h"
+#include "dictionary/rec/Unite.h"
+#include "dictionary/rec/Villes.h"
 #include "dossier/GDataTable.h"
 #include "dossier/TarlenSchema.h"
 #include "resources/StringIds.h"
@@ -78,7 +117,7 @@ Regle FiltresAchat() {
 }
 
 Regle Clients() {
-    return {1190,
+    return {tx::rec::Client::kTable,
             &O::NbClients,
             true,
             [](O& o, EDataTable& target, EDataTable&) {
@@ -90,12 +129,14 @@ Regle Clients() {
                 SaufSiCopie(o, &O::CopieFraisPort, target, {"CodeFraisPort"});
                 return true;
             },
-            {DuProprietaire(14979, kTiersClient), DuProprietaire(22765, kTiersClient),
-             DuProprietaire(1890, kProprioClient), DuProprietaire(7966, kProprioClient)}};
+            {DuProprietaire(tx::rec::Contacts::kTable, kTiersClient),
+             DuProprietaire(tx::rec::Adresses::kTable, kTiersClient),
+             DuProprietaire(tx::rec::Memos::kTable, kProprioClient),
+             DuProprietaire(tx::rec::Images::kTable, kProprioClient)}};
 }
 
 Regle Articles() {
-    return {1116,
+    return {tx::rec::Article::kTable,
             &O::NbArticles,
             true,
             [](O& o, EDataTable& target, EDataTable& source) {
@@ -113,17 +154,18 @@ Regle Articles() {
                              "PrefixeInventaire", "NumeroInventaire"});
                 return true;
             },
-            {DuCode(24445),
-             DuCode(1324),
-             DuCode(1097, &O::CopieFournisseurs),
-             DuProprietaire(1890, kProprioArticle),
-             DuProprietaire(14497, 0),
-             DuProprietaire(14497, 2),
-             DuProprietaire(7966, 4),
-             DuProprietaire(7966, 5),
-             DuProprietaire(7966, 10),
+            {DuCode(tx::rec::ArtLie::kTable),
+             DuCode(tx::rec::Composant::kTable),
+             DuCode(tx::rec::ArtFourn::kTable, &O::CopieFournisseurs),
+             DuProprietaire(tx::rec::Memos::kTable, kProprioArticle),
+             DuProprietaire(tx::rec::DescArt::kTable, 0),
+             DuProprietaire(tx::rec::DescArt::kTable, 2),
+             DuProprietaire(tx::rec::Images::kTable, 4),
+             DuProprietaire(tx::rec::Images::kTable, 5),
+             DuProprietaire(tx::rec::Images::kTable, 10),
              // The item's master item, by the code the item holds.
-             {19744, [](const DRubricTable&, const DRubricTable&, const unsigned char* record) {
+             {tx::rec::ArtMaster::kTable,
+              [](const DRubricTable&, const DRubricTable&, const unsigned char* record) {
                   const tx::rec::Article item(const_cast<unsigned char*>(record));
                   std::string master(item.CodeArtMaster());
                   if (!master.empty())
@@ -133,7 +175,7 @@ Regle Articles() {
 }
 
 Regle Fournisseurs() {
-    return {1427,
+    return {tx::rec::Fourn::kTable,
             &O::NbFournisseurs,
             true,
             [](O& o, EDataTable& target, EDataTable&) {
@@ -141,41 +183,50 @@ Regle Fournisseurs() {
                 SaufSiCopie(o, &O::CopieFamillesFourn, target, {"CodeFamille"});
                 return true;
             },
-            {DuProprietaire(1890, kProprioFourn), DuProprietaire(14979, kTiersFourn),
-             DuProprietaire(22765, kTiersFourn), DuProprietaire(7966, kProprioFourn)}};
+            {DuProprietaire(tx::rec::Memos::kTable, kProprioFourn),
+             DuProprietaire(tx::rec::Contacts::kTable, kTiersFourn),
+             DuProprietaire(tx::rec::Adresses::kTable, kTiersFourn),
+             DuProprietaire(tx::rec::Images::kTable, kProprioFourn)}};
 }
 
 Regle FamillesArticles() {
-    return {1379,
+    return {tx::rec::Famille::kTable,
             &O::NbFamillesArticles,
             false,
             [](O& o, EDataTable& target, EDataTable&) {
                 SaufSiCopie(o, &O::CopieFournisseurs, target, {"CodeFourn"});
                 return true;
             },
-            {DuProprietaire(14497, 4), DuProprietaire(14497, 3), DuProprietaire(7966, 11)}};
+            {DuProprietaire(tx::rec::DescArt::kTable, 4),
+             DuProprietaire(tx::rec::DescArt::kTable, 3),
+             DuProprietaire(tx::rec::Images::kTable, 11)}};
 }
 
 Regle Commerciaux() {
-    return {2118,
+    return {tx::rec::Representant::kTable,
             &O::NbCommerciaux,
             false,
             nullptr,
-            {DuCode(1412), DuCode(13908), DuProprietaire(1890, kProprioRepresentant)}};
+            {DuCode(tx::rec::Formule::kTable), DuCode(tx::rec::DeptCom::kTable),
+             DuProprietaire(tx::rec::Memos::kTable, kProprioRepresentant)}};
 }
 
 Regle Remises() {
-    return {2104, &O::NbCodesRemises, false, nullptr, {DuCode(19952, &O::CopieGrillesTarifs)}};
+    return {tx::rec::Remise::kTable,
+            &O::NbCodesRemises,
+            false,
+            nullptr,
+            {DuCode(tx::rec::RemiseGrille::kTable, &O::CopieGrillesTarifs)}};
 }
 
 Regle Depots() {
-    return {1362,
+    return {tx::rec::Depot::kTable,
             &O::NbDepots,
             true,
             [](O& o, EDataTable& target, EDataTable&) {
                 // One default warehouse: the open dossier's, when it has one.
                 const unsigned char principal = 1;
-                GDataTable depots(1362);
+                GDataTable depots(tx::rec::Depot::kTable);
                 if (!FieldsEmpty(target, {"bPrincipal"}) && depots.GetEqual(2, &principal, 1) >= 0)
                     EmptyFields(target, {"bPrincipal"});
                 SaufSiCopie(o, &O::CopieInventaires, target,
@@ -191,7 +242,7 @@ Regle Depots() {
 
 // Object labels are known by their kind and text; a copied one takes the next free number.
 Regle LibellesObjets() {
-    return {16128,
+    return {tx::rec::Objet::kTable,
             &O::NbLibellesObjets,
             false,
             [](O&, EDataTable& target, EDataTable&) {
@@ -205,7 +256,8 @@ Regle LibellesObjets() {
 // A subscription comes only with its model document; its customer is marked as invoiced
 // periodically.
 Regle FacturesPeriodiques() {
-    return {16600, &O::NbFactPeriodiques, true, [](O&, EDataTable& target, EDataTable&) {
+    return {tx::rec::FactPeriode::kTable, &O::NbFactPeriodiques, true,
+            [](O&, EDataTable& target, EDataTable&) {
                 const tx::rec::FactPeriode subscription(target.GetBuffer());
                 std::string piece(1, char(subscription.TypePiece()));
                 piece += std::string(reinterpret_cast<const char*>(target.GetBuffer()) +
@@ -266,26 +318,33 @@ std::vector<EtapeCopieBase> EtapesCopieAvantPieces() {
         {ids::kCopyStepSuppliers, &O::CopieFournisseurs, {Fournisseurs()}},
         {ids::kCopyStepPostcodes,
          &O::CopieCodesPostaux,
-         {Simple(2145, &O::NbCodesPostaux), Simple(1349, &O::NbDepartements),
-          Simple(1991, &O::NbPays, true)}},
-        {ids::kCopyStepPaymentMethods, &O::CopieModesRegl, {Simple(1902, &O::NbModesRegl)}},
-        {ids::kCopyStepBanks, &O::CopieBanques, {Simple(1161, &O::NbBanques)}},
+         {Simple(tx::rec::Villes::kTable, &O::NbCodesPostaux),
+          Simple(tx::rec::Depart::kTable, &O::NbDepartements),
+          Simple(tx::rec::Pays::kTable, &O::NbPays, true)}},
+        {ids::kCopyStepPaymentMethods,
+         &O::CopieModesRegl,
+         {Simple(tx::rec::ModeRegl::kTable, &O::NbModesRegl)}},
+        {ids::kCopyStepBanks, &O::CopieBanques, {Simple(tx::rec::Banque::kTable, &O::NbBanques)}},
         {ids::kCopyStepItemFamilies, &O::CopieFamillesArticles, {FamillesArticles()}},
         {ids::kCopyStepCustomerFamilies,
          &O::CopieFamillesClients,
-         {Simple(4761, &O::NbFamillesClients)}},
+         {Simple(tx::rec::FamCli::kTable, &O::NbFamillesClients)}},
         {ids::kCopyStepSupplierFamilies,
          &O::CopieFamillesFourn,
-         {Simple(10059, &O::NbFamillesFourn)}},
+         {Simple(tx::rec::FamilleFourn::kTable, &O::NbFamillesFourn)}},
         {ids::kCopyStepRepresentatives, &O::CopieCommerciaux, {Commerciaux()}},
-        {ids::kCopyStepUnits, &O::CopieUnites, {Simple(2132, &O::NbUnites)}},
+        {ids::kCopyStepUnits, &O::CopieUnites, {Simple(tx::rec::Unite::kTable, &O::NbUnites)}},
         {ids::kCopyStepDiscountCodes, &O::CopieCodesRemises, {Remises()}},
-        {ids::kCopyStepShippingCosts, &O::CopieFraisPort, {Simple(1522, &O::NbFraisPort)}},
-        {ids::kCopyStepLocations, &O::CopieLocalisations, {Simple(1878, &O::NbLocalisations)}},
+        {ids::kCopyStepShippingCosts,
+         &O::CopieFraisPort,
+         {Simple(tx::rec::FraisPort::kTable, &O::NbFraisPort)}},
+        {ids::kCopyStepLocations,
+         &O::CopieLocalisations,
+         {Simple(tx::rec::Localisation::kTable, &O::NbLocalisations)}},
         {ids::kCopyStepFilters,
          &O::CopieFiltres,
          {Simple(tx::rec::Filtres::kTable, &O::NbFiltres, true), FiltresAchat()}},
-        {ids::kCopyStepTexts, &O::CopieTextes, {Simple(7933, &O::NbTextes)}},
+        {ids::kCopyStepTexts, &O::CopieTextes, {Simple(tx::rec::Textes::kTable, &O::NbTextes)}},
     };
 }
 
@@ -293,15 +352,26 @@ std::vector<EtapeCopieBase> EtapesCopieApresPieces() {
     return {
         {ids::kCopyStepDeclarationTables,
          &O::CopieTablesDEB,
-         {Simple(9034, &O::NbNaturesTransaction), Simple(9006, &O::NbModesTransport),
-          Simple(1338, &O::NbCondLiv)}},
+         {Simple(tx::rec::NatTrans::kTable, &O::NbNaturesTransaction),
+          Simple(tx::rec::ModeTransport::kTable, &O::NbModesTransport),
+          Simple(tx::rec::CondLiv::kTable, &O::NbCondLiv)}},
         {ids::kCopyStepPromotions,
          &O::CopiePromotions,
-         {{15023, &O::NbPromotions, false, nullptr, {DuCode(15037)}}}},
+         {{tx::rec::Promo::kTable,
+           &O::NbPromotions,
+           false,
+           nullptr,
+           {DuCode(tx::rec::PromItem::kTable)}}}},
         {ids::kCopyStepPriceGrids,
          &O::CopieGrillesTarifs,
-         {{16654, &O::NbGrillesTarifs, false, nullptr, {DuCode(16666)}}}},
-        {ids::kCopyStepDealCodes, &O::CopieCodesAffaires, {Simple(16020, &O::NbCodesAffaires)}},
+         {{tx::rec::GrilleTarifs::kTable,
+           &O::NbGrillesTarifs,
+           false,
+           nullptr,
+           {DuCode(tx::rec::GTArtFam::kTable)}}}},
+        {ids::kCopyStepDealCodes,
+         &O::CopieCodesAffaires,
+         {Simple(tx::rec::Affaire::kTable, &O::NbCodesAffaires)}},
         {ids::kCopyStepObjects, &O::CopieLibellesObjets, {LibellesObjets()}},
         {ids::kCopyStepPeriodicInvoicing,
          &O::CopieClients,
@@ -310,7 +380,8 @@ std::vector<EtapeCopieBase> EtapesCopieApresPieces() {
         {ids::kCopyStepOtherContacts, &O::CopieContactsAutres, {ContactsAutres()}},
         {ids::kCopyStepClassification,
          &O::CopieClassification,
-         {Simple(15832, &O::NbStrategies), Simple(15824, &O::NbStatuts)},
+         {Simple(tx::rec::Strat::kTable, &O::NbStrategies),
+          Simple(tx::rec::Statut::kTable, &O::NbStatuts)},
          nullptr,
          &CopieDossier::CopieReglagesClassification},
         {ids::kCopyStepWarehouses, &O::CopieDepots, {Depots()}},

@@ -17,16 +17,19 @@
 #include <filesystem>
 #include <thread>
 
+using tx::documents::IsPieceStock;
+using tx::documents::kInventaire;
+
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kPurgeKindInventory = 9;
 constexpr uint8_t kPurgeCustomerSide = 0;
 constexpr uint8_t kPurgeSupplierSide = 2;
 
+// The stock documents but counts, which the purge takes apart.
 bool IsStockKind(int kind) {
-    return kind == 13 || kind == 25 || kind == 26 || kind == 27;
+    return IsPieceStock(kind) && kind != kInventaire;
 }
 
 SGNumeros NumbersOf(const char* prefix, int32_t number) {
@@ -125,7 +128,7 @@ bool PurgeRun::PurgeStock() {
             {s.sorties != 0 || s.ordresFabrication != 0, s.sorties ? 25 : 26,
              s.ordresFabrication ? 26 : 25},
             {s.transferts != 0, 27, 27},
-            {s.inventaires != 0, kPurgeKindInventory, kPurgeKindInventory},
+            {s.inventaires != 0, kInventaire, kInventaire},
         };
         for (const Range& range : ranges)
             if (range.ticked && !PurgePieces(range.low, range.high, from, end))
@@ -168,7 +171,7 @@ bool PurgeRun::PurgePieces(int low, int high, const sDate& from, const sDate& to
 
 void PurgeRun::UpdateDernierInventaire() {
     CPiece pieces;
-    const uint8_t kind = kPurgeKindInventory;
+    const uint8_t kind = kInventaire;
     pieces.SetKeyRange(1, &kind, 1, nullptr, 0);
     pieces.SetCurKey(1);
     EDate date;

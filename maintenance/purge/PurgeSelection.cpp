@@ -7,6 +7,9 @@
 
 #include <cstring>
 
+using tx::documents::IsAchat;
+using tx::documents::IsVente;
+
 namespace ids = tx::res::ids;
 
 namespace {
@@ -113,9 +116,9 @@ bool PurgeSelection::NeedsRecalculation() const {
 
 Chaine PurgeSelection::Report() {
     const auto periodOf = [this](int kind, sDate& from, sDate& to) {
-        if (kind >= 20) {
+        if (IsVente(kind)) {
             from = debutVentes, to = finVentes;
-        } else if (kind >= 10 && kind <= 12) {
+        } else if (IsAchat(kind)) {
             from = debutAchats, to = finAchats;
         } else {
             from = debutStock, to = finStock;

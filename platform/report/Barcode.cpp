@@ -24,13 +24,13 @@ int Symbology(const std::string& name) {
 
 std::shared_ptr<const std::vector<QRectF>> BarcodeBars(const std::string& symbology,
                                                        const std::string& data) {
-    const int kind = Symbology(symbology);
-    if (kind == 0 || data.empty())
+    const int code = Symbology(symbology);
+    if (code == 0 || data.empty())
         return nullptr;
     zint_symbol* symbol = ZBarcode_Create();
     if (symbol == nullptr)
         return nullptr;
-    symbol->symbology = kind;
+    symbol->symbology = code;
     symbol->input_mode = UNICODE_MODE;
     symbol->show_hrt = 0;
     std::shared_ptr<std::vector<QRectF>> bars;

@@ -67,14 +67,14 @@ enum DialogStyle : DWORD {
 struct DialogControl {
     int id;
     ControlKind kind;
-    const char* text;   // Windows-1252; for an icon, empty
-    DWORD style;        // ControlStyle bits
-    int x, y, cx, cy;   // dialog units; x < 0 when the template gives no geometry
+    const char* text; // Windows-1252; for an icon, empty
+    DWORD style;      // ControlStyle bits
+    int x, y, cx, cy; // dialog units; x < 0 when the template gives no geometry
     // Sides the control keeps its distance to: letters of "LTRB"; with "H" it shares the
     // change of height with another control (see AnchorKeeper).
     const char* anchor;
-    const char* bind;   // the variable the control is bound to, or nullptr
-    UINT image;         // icon resource of an icon control, else 0
+    const char* bind; // the variable the control is bound to, or nullptr
+    UINT image;       // icon resource of an icon control, else 0
 };
 
 struct DialogTemplate {

@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 
+using tx::documents::kAucunePiece;
+
 namespace tx::print::crm {
 
 namespace {
@@ -158,7 +160,7 @@ private:
                                          action.NumLigne(), action.OrdreLigne()) >= 0
                        ? m_lines.Rec().MontantNetHT()
                        : 0;
-        if (action.TypePiece() == 0)
+        if (action.TypePiece() == kAucunePiece)
             return 0;
         sPieceKey key;
         key.type = int8_t(action.TypePiece());

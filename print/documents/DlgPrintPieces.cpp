@@ -2,6 +2,7 @@
 
 #include "dictionary/rec/Piece.h"
 #include "documents/DocumentContext.h"
+#include "dossier/PieceKinds.h"
 #include "platform/os/RegKey.h"
 #include "platform/report/ModelLibrary.h"
 #include "platform/report/Printers.h"
@@ -19,6 +20,12 @@
 
 #include <algorithm>
 
+using tx::documents::kBonLivraison;
+using tx::documents::kCommandeClient;
+
+using tx::documents::kDevis;
+using tx::documents::kFacture;
+
 using namespace tx::print;
 
 namespace {
@@ -32,18 +39,18 @@ constexpr UINT kIconFax = 15037, kIconPdf = 15036, kIconNetworkPrinter = 15035,
 constexpr int kDepositTop = 98, kSecondTop = 148, kSeparatorTop = 256;
 
 bool IsQuoteToInvoice(int kind) {
-    return kind >= 20 && kind <= 23;
+    return kind >= kDevis && kind <= kFacture;
 }
 
 int DefaultPrinter(int kind) {
     switch (kind) {
-    case 20:
+    case kDevis:
         return tx::report::kPrinterDevis;
-    case 21:
+    case kCommandeClient:
         return tx::report::kPrinterCommande;
-    case 22:
+    case kBonLivraison:
         return tx::report::kPrinterBL;
-    case 23:
+    case kFacture:
         return tx::report::kPrinterFacture;
     default:
         return tx::report::kPrinterDefault;

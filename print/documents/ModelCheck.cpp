@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <string>
 
+using tx::documents::kFactureAcompte;
+
 namespace tx::print {
 
 namespace {
@@ -75,12 +77,12 @@ std::vector<Chaine> FindModelFaults(const std::array<uint8_t, 8>& flags) {
             continue;
         // The deposit invoice has one family; the other kinds one without tax, one with.
         for (const bool taxIncluded : {false, true}) {
-            if (taxIncluded && kind == 19)
+            if (taxIncluded && kind == kFactureAcompte)
                 break;
             if (!UsableFamilyModel(ini, PieceModelFamily(kind, taxIncluded), false).IsEmpty())
                 continue;
             Chaine text = typeName;
-            if (kind != 19)
+            if (kind != kFactureAcompte)
                 text += taxIncluded ? " TTC" : " HT";
             faults.push_back(text);
         }

@@ -1,5 +1,6 @@
 #include "print/documents/PieceModels.h"
 
+#include "dossier/PieceKinds.h"
 #include "platform/engine/ESchema.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/RegKey.h"
@@ -7,41 +8,43 @@
 #include "platform/report/PrintBase.h"
 #include "print/framework/PrintServices.h"
 
+using namespace tx::documents;
+
 namespace tx::print {
 
 namespace {
 
 const char* KindWord(int kind) {
     switch (kind) {
-    case 9:
+    case kInventaire:
         return "Inventaires";
-    case 10:
+    case kCommandeFournisseur:
         return "Commande ";
-    case 11:
+    case kReception:
         return "Bons de r\xE9"
                "ception ";
-    case 12:
+    case kFactureFournisseur:
         return "Facture ";
-    case 13:
+    case kEntreeStock:
         return "Entr\xE9"
                "es";
-    case 19:
+    case kFactureAcompte:
         return "Facture d'acompte";
-    case 20:
+    case kDevis:
         return "Devis ";
-    case 21:
+    case kCommandeClient:
         return "Commande ";
-    case 22:
+    case kBonLivraison:
         return "BL ";
-    case 23:
+    case kFacture:
         return "Facture ";
-    case 24:
+    case kTicket:
         return "Ticket de caisse";
-    case 25:
+    case kSortieStock:
         return "Sorties";
-    case 26:
+    case kOrdreFabrication:
         return "Ordres de fabrication";
-    case 27:
+    case kTransfert:
         return "Transferts";
     default:
         return "Facture ";
@@ -50,14 +53,12 @@ const char* KindWord(int kind) {
 
 } // namespace
 
-bool IsStockKind(int kind) {
-    return kind == 9 || kind == 13 || kind == 25 || kind == 26 || kind == 27;
-}
-
 namespace {
 
 Chaine FamilyWithoutSuffix(int kind) {
-    const char* side = IsStockKind(kind) ? "de stock!" : kind >= 19 ? "de Vente!" : "d'achat!";
+    const char* side = IsPieceStock(kind)   ? "de stock!"
+                       : IsCoteClient(kind) ? "de Vente!"
+                                            : "d'achat!";
     return Chaine("Pieces ") + side + KindWord(kind);
 }
 
@@ -65,7 +66,7 @@ Chaine FamilyWithoutSuffix(int kind) {
 
 Chaine PieceModelFamily(int kind, bool taxIncluded) {
     Chaine family = FamilyWithoutSuffix(kind);
-    if (!IsStockKind(kind) && kind != 19 && kind != 24)
+    if (!IsPieceStock(kind) && kind != kFactureAcompte && kind != kTicket)
         family += taxIncluded ? "TTC" : "HT";
     return family;
 }
@@ -75,8 +76,8 @@ Chaine GetPieceModel(int kind, bool taxIncluded, tx::report::SPrintBase& job,
     const Chaine result = FamilyWithoutSuffix(kind);
     job.ReportName = PieceModelFamily(kind, taxIncluded);
     tx::report::ObjLib* library = GetObjLib();
-    if (modelIds != nullptr && kind >= 20 && kind <= 23 && library != nullptr) {
-        const uint64_t id = modelIds[(kind - 20) * 2 + (taxIncluded ? 1 : 0)];
+    if (modelIds != nullptr && kind >= kDevis && kind <= kFacture && library != nullptr) {
+        const uint64_t id = modelIds[(kind - kDevis) * 2 + (taxIncluded ? 1 : 0)];
         Chaine family, model;
         if (id != 0 && library->GetModeleInfos(id, family, model)) {
             job.ReportName = family;

@@ -14,8 +14,6 @@ class SPrintBase;
 
 namespace tx::print {
 
-bool IsStockKind(int kind);
-
 // The report model family of a document kind, with its "HT" or "TTC" suffix for priced kinds.
 Chaine PieceModelFamily(int kind, bool taxIncluded);
 

@@ -13,6 +13,7 @@
 #include "documents/CPieceTxt.h"
 #include "documents/MontantEnLettres.h"
 #include "documents/TableauxReglements.h"
+#include "dossier/PieceKinds.h"
 #include "lists/program/ListPrint.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDate.h"
@@ -47,6 +48,8 @@
 #include <cstring>
 #include <filesystem>
 
+using namespace tx::documents;
+
 namespace tx::print {
 
 namespace ids = tx::res::ids;
@@ -61,13 +64,13 @@ FaxMailDialog& TheFaxMailDialog() {
 
 int PrinterOfKind(int kind, int current) {
     switch (kind) {
-    case 20:
+    case kDevis:
         return tx::report::kPrinterDevis;
-    case 21:
+    case kCommandeClient:
         return tx::report::kPrinterCommande;
-    case 22:
+    case kBonLivraison:
         return tx::report::kPrinterBL;
-    case 23:
+    case kFacture:
         return tx::report::kPrinterFacture;
     default:
         return current;
@@ -244,7 +247,7 @@ void SetOutput(SPrintPiece& job, const PrintRequest& request, int kind) {
 void KeepModel(CPiece& pieces, int32_t position, int kind, const Chaine& family,
                const Chaine& model) {
     tx::report::ObjLib* library = GetObjLib();
-    if (library == nullptr || kind < 20 || kind > 23 || !KeepsModelPerDocument())
+    if (library == nullptr || kind < kDevis || kind > kFacture || !KeepsModelPerDocument())
         return;
     const uint64_t id = library->GetMUID(family, model);
     const size_t slot = size_t(kind - 20) * 2 + (pieces.Rec().ModeTTC() != 0 ? 1 : 0);
@@ -282,7 +285,7 @@ std::unique_ptr<SPrintPiece> DocumentJob(const SPrintPiece& model, CPiece& piece
     // A stock document's lines are sorted as asked; printed alone from its window, they are
     // not grouped by warehouse.
     CopyLineSort(model, *job);
-    if (IsStockKind(kind))
+    if (IsPieceStock(kind))
         BuildTableTri(*job, pieces, !single);
     if (model.NbExemplaires == 0)
         job->NbExemplaires = rec.NbExemplaires() > 0 ? rec.NbExemplaires() : 1;
@@ -591,7 +594,7 @@ uint32_t PrintPiecesReport(tx::report::SReport* context) {
 
     // The options of the print as the models read them.
     const DDico* dico = Dictionary();
-    const Chaine optionName = kind >= 19 ? "Pieces de Vente" : "Pieces d'achat";
+    const Chaine optionName = IsCoteClient(kind) ? "Pieces de Vente" : "Pieces d'achat";
     if (const DRubricTable* options =
             dico != nullptr ? dico->FindRubric(optionName.c_str()) : nullptr) {
         std::vector<unsigned char> record(options->GetBufferLength());
@@ -603,20 +606,20 @@ uint32_t PrintPiecesReport(tx::report::SReport* context) {
                                       job->ActivePrint());
     }
     const std::string party(rec.CodeTiers());
-    if (kind < 19)
+    if (IsCoteFournisseur(kind))
         tables.suppliers.GetEqual(0, party.c_str(), 11);
     else
         tables.customers.GetEqual(0, party.c_str(), 11);
     tables.ReadCompanyBank();
     AddMentionsToReport(*job, rec);
-    const int partyOwner = kind < 19 ? kOwnerSupplier : kOwnerCustomer;
+    const int partyOwner = IsCoteFournisseur(kind) ? kOwnerSupplier : kOwnerCustomer;
     if (images)
         tables.ReadImage(partyOwner, party);
     if (memos)
         tables.memos.GetEqualMemo(partyOwner, Chaine(party.c_str()));
     if (const std::string mode(rec.CodeModeRegl()); !mode.empty())
         tables.modes.GetEqual(0, mode.c_str(), 7);
-    if (!IsStockKind(kind)) {
+    if (!IsPieceStock(kind)) {
         pieces.CalcTotauxLecture(inEuro);
         tx::documents::LoadEcheances(pieces, inEuro);
         tx::documents::LoadReglements(pieces, inEuro);
@@ -630,7 +633,7 @@ uint32_t PrintPiecesReport(tx::report::SReport* context) {
     CLigne& lines = *pieces.Lignes();
     CLigneComp& components = *pieces.LignesComp();
     if (kind != tx::documents::kFactureAcompte) {
-        if (!IsStockKind(kind))
+        if (!IsPieceStock(kind))
             result = report.Play(0);
         double tva[10], tpf[10];
         for (int i = 0; i < 10; ++i) {
@@ -646,7 +649,7 @@ uint32_t PrintPiecesReport(tx::report::SReport* context) {
                 const std::string item(lines.Rec().CodeArticle());
                 tables.items.GetEqual(0, item.c_str(), 17);
                 int played = report.Play(1);
-                if (kind >= 20)
+                if (IsVente(kind))
                     for (int32_t c = components.GetFirstForLigne(lines.GetBuffer());
                          c >= 0 && played != 0; c = components.GetNext())
                         played = report.Play(5);
@@ -676,7 +679,7 @@ uint32_t PrintPiecesReport(tx::report::SReport* context) {
         }
         for (int32_t pos = lines.GetFirst(); pos >= 0 && result != 0; pos = lines.GetNext())
             result = playLine();
-        report.Play(kind >= 19 ? 14 : 10);
+        report.Play(IsCoteClient(kind) ? 14 : 10);
         GDataTable& payments = pieces.Paiements();
         pieces.SetKeyRangePaiements(&payments);
         if (payments.GetFirst() >= 0) {
@@ -730,7 +733,7 @@ bool PrintPieces(CWnd* parent, const unsigned char* record, const std::vector<in
         job->EndCode = dialog(parent, *job, record, mode == kModeMail, title);
     } else {
         // Stock documents have a dialog of their own, with the order of their lines.
-        const bool stock = IsStockKind(Piece(const_cast<unsigned char*>(record)).TypePiece());
+        const bool stock = IsPieceStock(Piece(const_cast<unsigned char*>(record)).TypePiece());
         const std::unique_ptr<CDlgPrintPieces> dialog =
             stock ? std::make_unique<CPrintPiecesMvt>(job.get(), source, parent)
                   : std::make_unique<CDlgPrintPieces>(job.get(), source, 0, parent);

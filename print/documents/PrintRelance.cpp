@@ -25,6 +25,8 @@
 #include <memory>
 #include <string>
 
+using tx::documents::IsCoteFournisseur;
+
 namespace tx::print {
 
 namespace {
@@ -183,7 +185,7 @@ SPrintRelanceCmde::SPrintRelanceCmde(int kind)
               kind == kCommandeFournisseur ? nullptr : "Statut") {
     Choice.kind = int8_t(kind);
     Choice.quoteState = -1;
-    Choice.purchases = kind < 19;
+    Choice.purchases = IsCoteFournisseur(kind);
     // Start and End stay empty, no period, until the documents' page is shown.
     for (EDate* date : {&ReferenceDate, &NewDeliveryDate, &ValidityDate})
         date->Today();

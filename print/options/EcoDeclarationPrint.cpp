@@ -7,6 +7,7 @@
 #include "dictionary/rec/LigneComp.h"
 #include "documents/CLigne.h"
 #include "documents/CLigneComp.h"
+#include "dossier/PieceKinds.h"
 #include "platform/report/TReport.h"
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
@@ -22,14 +23,14 @@
 #include <memory>
 #include <string>
 
+using tx::documents::kFacture;
+
 namespace tx::print {
 
 namespace {
 
 namespace ids = tx::res::ids;
 using tx::rec::EcoMobilier;
-
-constexpr uint8_t kInvoiceKind = 23;
 
 class COptionDeclarationEcoMobilier : public COptionPeriode {
 public:
@@ -119,7 +120,7 @@ private:
     static std::string Prefix(int16_t code) {
         std::string prefix(sizeof code + 1, '\0');
         std::memcpy(prefix.data(), &code, sizeof code);
-        prefix[sizeof code] = char(kInvoiceKind);
+        prefix[sizeof code] = char(kFacture);
         return prefix;
     }
     // An invoice line of the period whose item does not apply its eco-participation to

@@ -1,6 +1,7 @@
 #include "print/options/OptionCmdeClient.h"
 
 #include "core/ResourceText.h"
+#include "dossier/PieceKinds.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
@@ -9,6 +10,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+
+using tx::documents::kCommandeClient;
+using tx::documents::kCommandeFournisseur;
 
 IMPLEMENT_DYNAMIC(COptionCmdeClient, CPrintDefaultPage)
 
@@ -21,7 +25,6 @@ namespace {
 
 constexpr uint32_t kReminderKindVariable = 17410, kReminderCurrencyVariable = 17436;
 constexpr uint16_t kReminderSegmentLength = 40;
-constexpr int kCustomerOrderKind = 21, kSupplierOrderKind = 10;
 
 // Whether the dossier keeps a model per document (and so per customer).
 bool DossierKeepsOwnModels() {
@@ -74,7 +77,7 @@ BOOL COptionCmdeClient::OnInitDialog() {
         m_spin.SetRange(0, kMaxDaysSpin);
     // Each document's own model is offered for customer orders of a dossier that keeps one.
     if (m_defaultModelCheck.IsWindow()) {
-        const bool offered = m_kind == kCustomerOrderKind && DossierKeepsOwnModels();
+        const bool offered = m_kind == kCommandeClient && DossierKeepsOwnModels();
         m_defaultModelCheck.SetCheck(offered ? 1 : 0);
         m_defaultModelCheck.ShowWindow(offered ? SW_SHOW : SW_HIDE);
     }
@@ -91,7 +94,7 @@ void COptionCmdeClient::SetDates(sDate* lateFrom, sDate* newDate) {
     newDate->Today();
     m_lateFromEdit.BindDate(lateFrom);
     m_newDateEdit.BindDate(newDate);
-    if (m_kind == kSupplierOrderKind) {
+    if (m_kind == kCommandeFournisseur) {
         namespace ids = tx::res::ids;
         SetDlgItemText(IDC_LATE_GROUP, tx::core::ResourceText(ids::kReceptionCommandes).c_str());
         SetDlgItemText(IDC_APPLY_NEW_DATE,
@@ -100,8 +103,8 @@ void COptionCmdeClient::SetDates(sDate* lateFrom, sDate* newDate) {
 }
 
 bool COptionCmdeClient::UsesDefaultModel() const {
-    return m_defaultModelCheck.IsWindow() && m_kind == kCustomerOrderKind &&
-           DossierKeepsOwnModels() && m_defaultModelCheck.GetCheck() != 0;
+    return m_defaultModelCheck.IsWindow() && m_kind == kCommandeClient && DossierKeepsOwnModels() &&
+           m_defaultModelCheck.GetCheck() != 0;
 }
 
 int32_t COptionCmdeClient::MinDaysLate() const {

@@ -7,6 +7,7 @@
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/GEcheance.h"
 #include "dossier/DossierApp.h"
+#include "dossier/PieceKinds.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/framework/PrintDlg.h"
 #include "print/framework/PrintJob.h"
@@ -29,6 +30,8 @@
 #include <string>
 #include <vector>
 
+using tx::documents::IsCoteClient;
+
 namespace tx::print {
 
 namespace {
@@ -45,7 +48,6 @@ enum : int { kEcheanceLigne = 0, kTotalGroupe = 1, kTotalDevise = 2 };
 constexpr std::array<uint32_t, 9> kEcheanceMontants = {55, 63, 72, 80, 122, 130, 170, 178, 186};
 constexpr size_t kEcheanceMontantsTestes = 6;
 // Sales documents are of kind 19 and above.
-constexpr int8_t kPremierePieceVente = 19;
 
 class SPrintEcheancier : public SPrintOption {
 public:
@@ -70,7 +72,7 @@ public:
     // The due date belongs to the schedule's side, is not ignored, falls in the period and
     // has a payment method of the range chosen.
     bool Retient(const GEcheance& echeance) const {
-        const bool vente = echeance.TypePiece() >= kPremierePieceVente;
+        const bool vente = IsCoteClient(echeance.TypePiece());
         if (vente != (Side == 0) || echeance.Cote() != Side || echeance.Ignoree() != 0)
             return false;
         return echeance.DateEcheance().IsBetween(Start, End) &&

@@ -8,6 +8,7 @@
 #include "dictionary/rec/Paiement.h"
 #include "dossier/AppContext.h"
 #include "dossier/DossierApp.h"
+#include "dossier/PieceKinds.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/framework/CompositeOutput.h"
 #include "print/framework/NothingToPrint.h"
@@ -35,6 +36,8 @@
 #include <optional>
 #include <vector>
 
+using tx::documents::kFactureFournisseur;
+
 namespace tx::print {
 
 namespace {
@@ -47,7 +50,6 @@ constexpr uint8_t kCoteFournisseur = 2;
 constexpr uint32_t kCoteLettreVariable = 50521;
 // A letter's line: a due date the cheque settles (one without any).
 constexpr int kLettreLigne = 0;
-constexpr int8_t kFactureFournisseurLettre = 12;
 // The dossier's counter of the disbursements.
 constexpr int kCompteurVirementsLettre = 2;
 
@@ -174,7 +176,7 @@ private:
              pos = m_liens.GetNext()) {
             const auto lien = m_liens.Rec();
             unsigned char cle[21] = {};
-            cle[0] = uint8_t(kFactureFournisseurLettre);
+            cle[0] = uint8_t(kFactureFournisseur);
             std::memcpy(cle + 1, lien.PrefixePiece().data(), 4);
             const int32_t numero = lien.NumPiece(), echeance = lien.NumEcheance();
             const double ordre = lien.OrdreEcheance();

@@ -7,6 +7,7 @@
 #include "dictionary/rec/Paiements.h"
 #include "dictionary/rec/PaiementsFourn.h"
 #include "dossier/DossierApp.h"
+#include "dossier/PieceKinds.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/framework/NothingToPrint.h"
 #include "print/framework/PrintDlg.h"
@@ -30,6 +31,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using tx::documents::kFacture;
+using tx::documents::kFactureFournisseur;
 
 namespace tx::print {
 
@@ -56,7 +60,6 @@ enum : int {
 constexpr std::array<uint32_t, 9> kPaiementMontants = {88, 96, 396, 404, 560, 568, 624, 632, 640};
 constexpr size_t kPaiementMontantsTestes = 6;
 // The documents whose due dates a payment settles: invoices, supplier invoices.
-constexpr int8_t kFactureClient = 23, kFactureFournisseur = 12;
 
 class SPrintPaiement : public SPrintOption {
 public:
@@ -221,7 +224,7 @@ private:
         const Paiement paiement = m_paiements.Rec();
         if (paiement.NumLettrage() == 0)
             return true;
-        const int8_t kind = m_job.Side == 0 ? kFactureClient : kFactureFournisseur;
+        const int8_t kind = m_job.Side == 0 ? kFacture : kFactureFournisseur;
         bool entete = false;
         for (int32_t pos = m_liens.SetRangePaiement(m_paiements.GetBuffer()); pos >= 0;
              pos = m_liens.GetNext()) {

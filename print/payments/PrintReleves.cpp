@@ -5,6 +5,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/RelevePeriodique.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/os/RegKey.h"
 #include "print/framework/CompositeOutput.h"
@@ -25,6 +26,8 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+using tx::documents::kAucunePiece;
 
 namespace tx::print {
 
@@ -231,7 +234,7 @@ private:
     bool Termine() {
         if (m_imprimees > 1) {
             GEcheance totaux(m_totaux.data());
-            totaux.SetTypePiece(0);
+            totaux.SetTypePiece(kAucunePiece);
             totaux.SetPrefixe("");
             totaux.SetNumero(0);
         }

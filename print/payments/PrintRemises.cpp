@@ -4,6 +4,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Paiement.h"
+#include "dossier/PieceKinds.h"
 #include "print/framework/NothingToPrint.h"
 #include "print/framework/PrintDlg.h"
 #include "print/payments/PaymentPrintRecords.h"
@@ -19,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+using tx::documents::IsVente;
+
 namespace tx::print {
 
 namespace {
@@ -28,7 +31,6 @@ using tx::rec::Paiement;
 
 // Sections: a payment, a remittance's total (the recapitulation follows).
 enum : int { kRemiseLigne = 0, kRemiseTotal = 1 };
-constexpr int8_t kPremierePieceClient = 20;
 
 // What both sheets choose: the remittance dates and numbers.
 class SPrintRemise : public SPrintOption {
@@ -66,7 +68,7 @@ public:
     bool IsInFilter() override {
         const Paiement paiement = Rec();
         const int8_t piece = paiement.TypePiece();
-        return paiement.Cote() == 0 && (piece == 0 || piece >= kPremierePieceClient) &&
+        return paiement.Cote() == 0 && (piece == 0 || IsVente(piece)) &&
                (paiement.PrefixePaiement()[0] != 0 || paiement.NumeroPaiement() != 0) &&
                paiement.TypeModeRegl() != CModeRegl::kEspeces && m_job.WithinChoices(paiement);
     }
@@ -82,7 +84,7 @@ public:
     explicit CPrintRemiseVirement(const SPrintRemise& job) : m_job(job) {}
     bool IsInFilter() override {
         const Paiement paiement = Rec();
-        return paiement.Cote() == 2 && paiement.TypePiece() < kPremierePieceClient &&
+        return paiement.Cote() == 2 && !IsVente(paiement.TypePiece()) &&
                m_job.WithinChoices(paiement);
     }
 

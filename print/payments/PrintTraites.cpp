@@ -2,6 +2,7 @@
 
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
+#include "dossier/PieceKinds.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/framework/NothingToPrint.h"
 #include "print/framework/PrintDlg.h"
@@ -14,6 +15,8 @@
 
 #include <memory>
 
+using tx::documents::kFacture;
+
 namespace tx::print {
 
 namespace {
@@ -21,7 +24,6 @@ namespace {
 namespace ids = tx::res::ids;
 using tx::rec::GEcheance;
 
-constexpr int8_t kTraiteFacture = 23;
 constexpr int kTraiteSection = 0;
 
 class CDlgPrintTraites : public CPrintDlg {
@@ -85,7 +87,7 @@ public:
 private:
     bool Retient() {
         const GEcheance echeance = m_job.Echeances.Rec();
-        if (m_job.InvoicesOnly && echeance.TypePiece() != kTraiteFacture)
+        if (m_job.InvoicesOnly && echeance.TypePiece() != kFacture)
             return false;
         if (PaymentFieldText(echeance.CodeModeRegl()).IsEmpty() || echeance.Reste() == 0 ||
             !m_job.Bounds.Holds(echeance))

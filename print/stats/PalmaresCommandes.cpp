@@ -23,6 +23,9 @@
 #include <cstring>
 #include <memory>
 
+using tx::documents::kCommandeClient;
+using tx::documents::kCommandeFournisseur;
+
 namespace tx::print::stats {
 
 namespace {
@@ -32,7 +35,6 @@ using tx::rec::KRstat;
 using tx::rec::Ligne;
 using tx::rec::PalmaresCommandesArt;
 
-constexpr int kCustomerOrderKind = 21, kSupplierOrderKind = 10;
 enum OrderRankingSection {
     kOrderWarehouseHeader = 0,
     kOrderItemLine = 1,
@@ -242,7 +244,7 @@ public:
 private:
     void Item(const tx::rec::Article item) {
         std::string prefix(2, '\0');
-        prefix[0] = char(m_job.CustomerOrders ? kCustomerOrderKind : kSupplierOrderKind);
+        prefix[0] = char(m_job.CustomerOrders ? kCommandeClient : kCommandeFournisseur);
         prefix[1] = 1;
         prefix += FixedKey(item.Code(), tx::rec::Article::kCodeWidth);
         m_lines.SetKeyRange(5, prefix.data(), int(prefix.size()), nullptr, 0);

@@ -30,6 +30,8 @@
 #include <set>
 #include <string>
 
+using tx::documents::kFacture;
+
 namespace tx::print::stats {
 
 namespace {
@@ -37,7 +39,6 @@ namespace {
 namespace ids = tx::res::ids;
 using tx::rec::Ligne;
 
-constexpr int kCommissionInvoiceKind = 23;
 constexpr uint8_t kFamilyScope = 3;
 enum CommissionSection {
     kRepresentativeHeader = 0,
@@ -181,7 +182,7 @@ private:
         m_headerDue = true;
         m_subtotal = 0;
         bool printedHere = false;
-        const char kind = char(kCommissionInvoiceKind);
+        const char kind = char(kFacture);
         m_lines.SetKeyRange(6, &kind, 1, nullptr, 0);
         for (int32_t pos = m_lines.GetFirst(); pos >= 0 && m_played != 0; pos = m_lines.GetNext())
             if (Kept(Ligne(m_lines.GetBuffer()), code))
@@ -207,8 +208,7 @@ private:
         sPieceKey key;
         std::memcpy(&key, m_lines.GetBuffer(), sizeof key);
         if (m_items.GetEqual(0, itemKey.data(), int(itemKey.size())) < 0 ||
-            m_documents.GetEqualPiece(key) < 0 ||
-            m_documents.Rec().TypePieceSuite() == kCommissionInvoiceKind)
+            m_documents.GetEqualPiece(key) < 0 || m_documents.Rec().TypePieceSuite() == kFacture)
             return false;
         const tx::rec::Piece document = m_documents.Rec();
         m_documents.CalcTotaux(m_job.LocalCurrency);

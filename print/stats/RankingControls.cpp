@@ -1,6 +1,11 @@
 #include "print/stats/RankingControls.h"
 
 #include "core/ResourceText.h"
+#include "dictionary/rec/ArtMaster.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/Gamme1.h"
+#include "dictionary/rec/Gamme2.h"
+#include "dictionary/rec/Gamme3.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Wnd.h"
 #include "print/options/OptionPeriodeMensuelle.h"
@@ -59,13 +64,14 @@ std::vector<GroupingLevel> RankingControls::Levels(CWnd& page) const {
 }
 
 std::vector<GroupingLevel> OfferedLevels(int rangeAxes, bool rangeTwo, bool supplier) {
-    std::vector<GroupingLevel> levels{{21597, 19744}, {22427, 20002}};
+    std::vector<GroupingLevel> levels{{21597, tx::rec::ArtMaster::kTable},
+                                      {22427, tx::rec::Gamme1::kTable}};
     if (rangeTwo)
-        levels.push_back({22428, 20009});
+        levels.push_back({22428, tx::rec::Gamme2::kTable});
     if (rangeAxes > 2)
-        levels.push_back({22429, 20016});
+        levels.push_back({22429, tx::rec::Gamme3::kTable});
     if (supplier)
-        levels.push_back({9126, 1427});
+        levels.push_back({9126, tx::rec::Fourn::kTable});
     return levels;
 }
 

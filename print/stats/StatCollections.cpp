@@ -6,6 +6,7 @@
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/StatistiquesCollecti.h"
+#include "dossier/PieceKinds.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/framework/PrintDefaultPage.h"
 #include "print/options/CollectionPage.h"
@@ -21,6 +22,10 @@
 #include <array>
 #include <cstring>
 
+using tx::documents::kFacture;
+using tx::documents::kFactureFournisseur;
+using tx::documents::kTicket;
+
 namespace tx::print::stats {
 
 namespace {
@@ -28,7 +33,6 @@ namespace {
 namespace ids = tx::res::ids;
 using tx::rec::Ligne;
 
-constexpr int kSupplierInvoiceKind = 12, kInvoiceKind = 23, kTillReceiptKind = 24;
 enum CollectionSection { kCollectionHeader = 0, kCollectionLine = 1, kCollectionTotal = 2 };
 // The reception period, then the three sales periods.
 constexpr size_t kCollectionPeriods = 4;
@@ -171,7 +175,7 @@ private:
             m_lines.SetKeyRange(8, code.data(), int(code.size()), nullptr, 0);
             for (int32_t at = m_lines.GetFirst(); at >= 0; at = m_lines.GetNext()) {
                 const Ligne line(m_lines.GetBuffer());
-                if (line.TypePiece() == kSupplierInvoiceKind &&
+                if (line.TypePiece() == kFactureFournisseur &&
                     m_job.Periods[0].Holds(line.DateLivraison()) && SupplierKept(line.CodeTiers()))
                     m_accumulation.AddLigne(0, item, line);
             }
@@ -183,7 +187,7 @@ private:
 
     void Sale(const tx::rec::Article& item, const Ligne& line) {
         const StatPeriod span{m_job.Periods[1].start, m_job.Periods[3].end};
-        if ((line.TypePiece() != kInvoiceKind && line.TypePiece() != kTillReceiptKind) ||
+        if ((line.TypePiece() != kFacture && line.TypePiece() != kTicket) ||
             !span.Holds(line.DateLigne()) || !SupplierKept(item.CodeFourn()))
             return;
         m_accumulation.AddLigne(3, item, line);

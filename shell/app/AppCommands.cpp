@@ -40,7 +40,6 @@
 #include "shell/app/WelcomeGate.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/WelcomeScreen.h"
-#include "shell/users/UserLogin.h"
 #include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/CGamme.h"
@@ -48,6 +47,7 @@
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CPays.h"
+#include "users/UserLogin.h"
 #include "windows/WindowAppState.h"
 
 #include <QAction>
@@ -56,6 +56,8 @@
 #include <cstring>
 #include <utility>
 #include <vector>
+
+using tx::documents::kAucunePiece;
 
 namespace ids = tx::res::ids;
 using tx::shell::CommandForm;
@@ -409,7 +411,7 @@ bool CTarlenApp::PrepareCommandLinePiece(sPieceKey& piece) {
         ExitCommandLineMode(0);
         return false;
     };
-    if (key.kind == 0)
+    if (key.kind == kAucunePiece)
         return refuse(ids::kPieceTypeNonSupporte);
     if (m_nRunMode == kRunCreatePiece) {
         CClient customers;

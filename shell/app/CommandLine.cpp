@@ -2,11 +2,14 @@
 #include "shell/app/CommandLine.h"
 
 #include "core/NativePath.h"
+#include "dossier/PieceKinds.h"
 #include "resources/StringIds.h"
 
 #include <cctype>
 #include <climits>
 #include <filesystem>
+
+using tx::documents::kAucunePiece;
 
 namespace {
 
@@ -83,8 +86,8 @@ bool GCommandLineInfo::ParseFlag(const Chaine& flag) {
         m_bQuiet = true;
     else if (flag.EqualsNoCase("Recalcul"))
         m_bRecalcul = true;
-    else if (const int kind = FindKind(flag, static_cast<int>(std::size(kKindWords))); kind >= 0)
-        m_kinds[size_t(kind)] = kKindWords[kind].kind;
+    else if (const int word = FindKind(flag, static_cast<int>(std::size(kKindWords))); word >= 0)
+        m_kinds[size_t(word)] = kKindWords[word].kind;
     else if (flag.StartsWithNoCase("reorgfolders:")) {
         m_nVerb = kRunReorgFolders;
         m_strReorgFolder = TextAfterColon(flag);
@@ -111,9 +114,9 @@ bool GCommandLineInfo::ParseArgument(const Chaine& argument) {
         return ReadNumber(argument, m_nDownloadNumber);
     case kRunCreatePiece:
         // The kind and the customer code also reach the framework: the dossier comes first.
-        if (m_pieceKey.kind == 0) {
-            if (const int kind = FindKind(argument, kSalesKindWords); kind >= 0)
-                m_pieceKey.kind = kKindWords[kind].kind;
+        if (m_pieceKey.kind == kAucunePiece) {
+            if (const int word = FindKind(argument, kSalesKindWords); word >= 0)
+                m_pieceKey.kind = kKindWords[word].kind;
         } else {
             m_strTiers = argument;
         }
@@ -132,10 +135,10 @@ bool GCommandLineInfo::ParseArgument(const Chaine& argument) {
 
 bool GCommandLineInfo::ParsePieceArgument(const Chaine& argument) {
     GPieceKey& key = m_pieceKey;
-    if (key.kind == 0) {
+    if (key.kind == kAucunePiece) {
         // Consumed whether it names a kind or not.
-        if (const int kind = FindKind(argument, static_cast<int>(std::size(kKindWords))); kind >= 0)
-            key.kind = kKindWords[kind].kind;
+        if (const int word = FindKind(argument, static_cast<int>(std::size(kKindWords))); word >= 0)
+            key.kind = kKindWords[word].kind;
         return true;
     }
     if (key.prefix[0] == 0 && key.number == 0) {

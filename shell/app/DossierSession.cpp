@@ -14,8 +14,6 @@
 #include "shell/app/RecentDossiers.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
-#include "shell/users/DossierPasswordDlg.h"
-#include "shell/users/UserLogin.h"
 #include "tables/accounting/LienCompta.h"
 #include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
@@ -26,6 +24,8 @@
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CTextes.h"
 #include "upgrade/UpgradeSteps.h"
+#include "users/DossierPasswordDlg.h"
+#include "users/UserLogin.h"
 #include "windows/controls/ProgressDialogs.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "shell/app/OtherStations.h"
 #include "shell/app/ServiceTimers.h"
 #include "shell/app/TarlenApp.h"
-#include "shell/users/UserLogin.h"
+#include "users/UserLogin.h"
 #include "windows/frames/EMDIChildWnd.h"
 
 namespace tx::shell {

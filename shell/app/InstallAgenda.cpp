@@ -11,8 +11,8 @@
 #include "platform/ui/Document.h"
 #include "shell/app/DocTemplates.h"
 #include "shell/app/TarlenApp.h"
-#include "shell/users/UserLogin.h"
 #include "tables/parties/PartyKeys.h"
+#include "users/UserLogin.h"
 #include "windows/AppointmentRequest.h"
 
 namespace tx::shell {

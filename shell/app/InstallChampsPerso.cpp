@@ -16,7 +16,7 @@
 #include "shell/app/DossierClosedRun.h"
 #include "shell/app/OtherStations.h"
 #include "shell/app/TarlenApp.h"
-#include "shell/users/UserLogin.h"
+#include "users/UserLogin.h"
 
 namespace tx::shell {
 

@@ -9,6 +9,7 @@
 #include "cards/items/ItemPageSheet.h"
 #include "cards/parties/ClientView.h"
 #include "cards/parties/FamilyCards.h"
+#include "dossier/DossierSeams.h"
 #include "lists/program/ListTables.h"
 #include "platform/engine/EDataTable.h"
 #include "print/dashboards/charts/GraphDoc.h"
@@ -31,7 +32,10 @@ namespace tx::shell {
 
 namespace {
 
-enum : unsigned { kTableauDeBordCommand = 20213, kTableauBordCommand = 20088 };
+enum : unsigned {
+    kTableauDeBordCommand = tx::dossier::kCommandeTableauDeBord,
+    kTableauBordCommand = 20088
+};
 
 using tx::cards::items::CardStatsPage;
 

@@ -16,6 +16,7 @@
 #include "doclists/periodic/ListeFactPeriodique.h"
 #include "doclists/periodic/MajFactPeriodiqueWizard.h"
 #include "doclists/transfers/CommandesGlobalesDlg.h"
+#include "dossier/DossierSeams.h"
 #include "lists/program/ListTables.h"
 #include "platform/os/EFolder.h"
 #include "platform/sms/SmsSender.h"
@@ -29,9 +30,9 @@ namespace {
 
 enum : unsigned {
     kLivraisonGlobale = 6181,
-    kFacturationPeriodique = 6267,
+    kFacturationPeriodique = tx::dossier::kCommandeFacturationPeriodique,
     kReceptionGlobale = 6269,
-    kAlertesFacturation = 20494,
+    kAlertesFacturation = tx::dossier::kCommandeAlertesFacturation,
     kMajFactPeriodique = 20577,
     kListeFactPeriodique = 20586,
 };

@@ -33,8 +33,8 @@
 #include "shell/app/InstallWebReasons.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
-#include "shell/users/UserLogin.h"
 #include "tables/company/PieceKey.h"
+#include "users/UserLogin.h"
 #include "windows/controls/LookupEdits.h"
 
 #include <memory>

@@ -15,7 +15,7 @@
 #include "shell/app/OtherStations.h"
 #include "shell/app/PaymentCommands.h"
 #include "shell/app/TarlenApp.h"
-#include "shell/users/UserLogin.h"
+#include "users/UserLogin.h"
 
 #include <memory>
 

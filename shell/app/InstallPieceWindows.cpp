@@ -38,8 +38,8 @@
 #include "shell/app/InstallDashboards.h"
 #include "shell/app/PieceWindows.h"
 #include "shell/app/TarlenApp.h"
-#include "shell/users/UserLogin.h"
 #include "tables/base/AppTables.h"
+#include "users/UserLogin.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/RuptureStockDlg.h"
 

@@ -65,7 +65,7 @@
 #include "shell/app/PrintCommands.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
-#include "shell/users/UserLogin.h"
+#include "users/UserLogin.h"
 
 #include <memory>
 

@@ -6,10 +6,10 @@
 #include "shell/app/PartnerExchange.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
-#include "shell/users/UserLogin.h"
 #include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
 #include "tables/reference/CDepotUser.h"
+#include "users/UserLogin.h"
 
 StatusState CTarlenApp::GetStatusState() const {
     StatusState state;

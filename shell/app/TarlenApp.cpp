@@ -29,9 +29,9 @@
 #include "shell/app/Splash.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/WelcomeScreen.h"
-#include "shell/users/LoginDlg.h"
-#include "shell/users/UserLogin.h"
 #include "tables/base/AppTables.h"
+#include "users/LoginDlg.h"
+#include "users/UserLogin.h"
 #include "windows/controls/ProgressDialogs.h"
 #include "windows/frames/RuptureStockDlg.h"
 

@@ -4,11 +4,11 @@
 #include "dossier/AppContext.h"
 #include "shell/app/DefaultWarehouse.h"
 #include "shell/app/TarlenApp.h"
-#include "shell/users/ChangePasswordDlg.h"
-#include "shell/users/LoginDlg.h"
-#include "shell/users/UserLogin.h"
-#include "shell/users/UsersDlg.h"
 #include "tables/company/CConnexions.h"
+#include "users/ChangePasswordDlg.h"
+#include "users/LoginDlg.h"
+#include "users/UserLogin.h"
+#include "users/UsersDlg.h"
 
 void CTarlenApp::OnUserChanged(const Chaine&) {
     // The tables stamp their records (locks, history, connections) with this user.

@@ -14,7 +14,7 @@
 #include "shell/app/WelcomeGate.h"
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/WelcomeScreen.h"
-#include "shell/users/UserLogin.h"
+#include "users/UserLogin.h"
 
 #include <algorithm>
 #include <iterator>

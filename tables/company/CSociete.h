@@ -74,7 +74,6 @@ public:
     // The date the defaults of a new record depend on (the rates in force); today by default.
     void SetDateCreation(const EDate& date) { m_dateCreation = date; }
 
-    static constexpr int kTicketCaisse = 24;
     static constexpr int32_t kNumeroMax = 0x7FFFFFFF;
 
 private:

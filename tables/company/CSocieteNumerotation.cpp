@@ -5,6 +5,7 @@
 #include "core/AppServices.h"
 #include "core/ResourceText.h"
 #include "dossier/EEventLog.h"
+#include "dossier/PieceKinds.h"
 #include "resources/StringIds.h"
 #include "tables/company/SocieteEcriture.h"
 
@@ -12,50 +13,51 @@
 #include <memory>
 #include <vector>
 
+using namespace tx::documents;
+
 using tx::core::ResourceText;
 namespace ids = tx::res::ids;
 using tx::rec::Societe;
 
 namespace {
 
-constexpr int kFacture = 23;
-constexpr int kFactureAcompte = 19;
-constexpr int kCommandeClient = 21;
+// The counter of bank transfer remittances, asked for as if it were a kind.
+constexpr int kCompteurVirements = 2;
 // Day, month and four-digit year with separators.
 constexpr int kDateFormat = 1;
 
 // The counter (prefix offset; the number follows it) of a document kind; 0 for till receipts.
 uint32_t CompteurOffset(int kind) {
     switch (kind) {
-    case 20:
+    case kDevis:
         return Societe::kPrefixeDevisOffset;
-    case 22:
+    case kBonLivraison:
         return Societe::kPrefixeBonLivraisonOffset;
-    case 23:
+    case kFacture:
         return Societe::kPrefixeFactureOffset;
-    case 12:
+    case kFactureFournisseur:
         return Societe::kPrefixeFactureFournOffset;
-    case 21:
+    case kCommandeClient:
         return Societe::kPrefixeCommandeClientOffset;
-    case 10:
+    case kCommandeFournisseur:
         return Societe::kPrefixeCommandeFournOffset;
-    case 13:
+    case kEntreeStock:
         return Societe::kPrefixeBonEntreeOffset;
-    case 25:
+    case kSortieStock:
         return Societe::kPrefixeBonSortieOffset;
-    case 11:
+    case kReception:
         return Societe::kPrefixeBonReceptionOffset;
-    case 26:
+    case kOrdreFabrication:
         return Societe::kPrefixeOrdreFabricationOffset;
-    case 27:
+    case kTransfert:
         return Societe::kPrefixeTransfertOffset;
-    case 9:
+    case kInventaire:
         return Societe::kPrefixeInventaireOffset;
-    case 19:
+    case kFactureAcompte:
         return Societe::kPrefixeFactureAcompteOffset;
-    case 2:
+    case kCompteurVirements:
         return Societe::kPrefixeVirementOffset;
-    case CSociete::kTicketCaisse:
+    case kTicket:
         return 0;
     default:
         return Societe::kPrefixeReglementOffset;
@@ -161,7 +163,7 @@ bool CSociete::IsNumeroLibre(sPieceKey& key) {
 
 bool CSociete::GetNextNumPiece(CWnd* parent, int kind, sNumeroPiece* result, bool update,
                                bool locked) {
-    if (kind == kTicketCaisse)
+    if (kind == kTicket)
         return true;
     std::unique_ptr<Ecriture> write;
     if (update) {

@@ -1,9 +1,12 @@
 #include "tables/company/TitresPieces.h"
 
 #include "core/ResourceText.h"
+#include "dossier/PieceKinds.h"
 #include "resources/StringIds.h"
 
 #include <string>
+
+using namespace tx::documents;
 
 namespace tx::pieces {
 
@@ -12,42 +15,39 @@ namespace {
 namespace ids = tx::res::ids;
 using tx::core::ResourceText;
 
-constexpr int kFactureFournisseur = 12, kCommandeFournisseur = 10, kTitreFactureAcompte = 19,
-              kTitreCommandeClient = 21, kTitreFacture = 23, kTicket = 24;
-
 uint32_t IdMot(int kind, bool avoir) {
-    if (avoir && kind == kTitreFacture)
+    if (avoir && kind == kFacture)
         return ids::kTitreAvoir;
     if (avoir && kind == kFactureFournisseur)
         return ids::kTitreAvoirFournisseur;
     switch (kind) {
-    case 9:
+    case kInventaire:
         return ids::kTitreInventaire;
-    case 10:
+    case kCommandeFournisseur:
         return ids::kTitreCommandeFournisseur;
-    case 11:
+    case kReception:
         return ids::kTitreReception;
-    case 12:
+    case kFactureFournisseur:
         return ids::kTitreFactureFournisseur;
-    case 13:
+    case kEntreeStock:
         return ids::kTitreEntreeStock;
-    case 19:
+    case kFactureAcompte:
         return ids::kTitreFactureAcompte;
-    case 20:
+    case kDevis:
         return ids::kTitreDevis;
-    case 21:
+    case kCommandeClient:
         return ids::kTitreCommandeClient;
-    case 22:
+    case kBonLivraison:
         return ids::kTitreBonLivraison;
-    case 23:
+    case kFacture:
         return ids::kTitreFacture;
-    case 24:
+    case kTicket:
         return ids::kTitreTicket;
-    case 25:
+    case kSortieStock:
         return ids::kTitreSortieStock;
-    case 26:
+    case kOrdreFabrication:
         return ids::kTitreOrdreFabrication;
-    case 27:
+    case kTransfert:
         return ids::kTitreTransfert;
     default:
         return 0;
@@ -67,9 +67,9 @@ Chaine TitrePiece(int kind, std::string_view prefixe, int32_t numero, double tot
     const Chaine mot = MotTitre(kind, negatif);
     const std::string prefix(prefixe.substr(0, prefixe.find('\0')));
     if (creation) {
-        const bool feminin = (!negatif && (kind == kTitreFactureAcompte || kind == kTitreFacture ||
+        const bool feminin = (!negatif && (kind == kFactureAcompte || kind == kFacture ||
                                            kind == kFactureFournisseur)) ||
-                             kind == kTitreCommandeClient || kind == kCommandeFournisseur;
+                             kind == kCommandeClient || kind == kCommandeFournisseur;
         Chaine titre = ResourceText(feminin ? ids::kTitreNouvelle : ids::kTitreNouveau);
         titre += " ";
         titre += mot;

@@ -3,6 +3,7 @@
 
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Piece.h"
+#include "dossier/PieceKinds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/reference/CDepot.h"
@@ -11,6 +12,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+using tx::documents::kInventaire;
 
 namespace {} // namespace
 
@@ -166,7 +169,6 @@ bool CArtInventaire::ValideInventaire(const char prefixe[4], int32_t numero, boo
     if (partiel)
         return ValideInventairePartiel(prefixe, numero);
     using Piece = tx::rec::Piece;
-    constexpr int8_t kInventaire = 9;
     unsigned char key[1 + 4 + 4];
     key[0] = static_cast<unsigned char>(kInventaire);
     std::memcpy(key + 1, prefixe, 4);

@@ -6,6 +6,7 @@
 #include "core/ResourceText.h"
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
 #include "resources/StringIds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/base/Transaction.h"
@@ -19,6 +20,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+using namespace tx::documents;
 
 namespace {
 
@@ -128,30 +131,30 @@ bool CArtMaster::MajStock(uint8_t kind, double q, double v, bool add, bool nonSt
         ajoute(gv, sv, v, p.montant);
     };
     switch (kind) {
-    case 9:
+    case kInventaire:
         paire(&M::QteInventaireMaster, &M::SetQteInventaireMaster, &M::ValInventaireMaster,
               &M::SetValInventaireMaster);
         break;
-    case 10:
+    case kCommandeFournisseur:
         paire(&M::QteCdeFournMaster, &M::SetQteCdeFournMaster, &M::ValCdeFournMaster,
               &M::SetValCdeFournMaster);
         break;
-    case 11:
-    case 12:
-    case 13:
+    case kReception:
+    case kFactureFournisseur:
+    case kEntreeStock:
         paire(&M::QteEntreesMaster, &M::SetQteEntreesMaster, &M::ValEntreesMaster,
               &M::SetValEntreesMaster);
         break;
-    case 21:
+    case kCommandeClient:
         paire(&M::QteCdeClientMaster, &M::SetQteCdeClientMaster, &M::ValCdeClientMaster,
               &M::SetValCdeClientMaster);
         break;
-    case 22:
-    case 23:
-    case 24:
-    case 25: {
-        bool facture = kind == 23 || kind == 24;
-        if (kind == 24) {
+    case kBonLivraison:
+    case kFacture:
+    case kTicket:
+    case kSortieStock: {
+        bool facture = IsVenteFacturee(kind);
+        if (kind == kTicket) {
             ajoute(&M::QteVentesTicket, &M::SetQteVentesTicket, q, p.quantite);
             ajoute(&M::ValVentesTicket, &M::SetValVentesTicket, ticket, p.montant);
         }

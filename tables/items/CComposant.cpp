@@ -1,12 +1,15 @@
 // Kit components.
 #include "tables/items/CComposant.h"
 
+#include "platform/engine/RecordViews.h"
 #include "tables/items/ArticleSatellites.h"
 #include "tables/items/ArticleSociete.h"
 
 #include <array>
 #include <cstring>
 #include <string>
+
+using tx::engine::CopyRecord;
 
 CComposant::CComposant() : GDataTable(tx::rec::Composant::kTable) {}
 CComposant::CComposant(Temporaire)
@@ -151,7 +154,7 @@ bool CComposant::CalcTarifCompose(unsigned char* kitBuffer, bool parAchat, bool 
         kit.SetCodeTVA(premiere, tva);
         kit.SetCodeTPF(tpf);
     }
-    std::memcpy(m_article.GetBuffer(), kitBuffer, tx::rec::Article::kBufferLength);
+    CopyRecord<tx::rec::Article>(m_article, kitBuffer);
     tx::rec::Article a = m_article.Rec();
     int premiereListe = liste == 0 ? 0 : liste - 1;
     int derniereListe = liste == 0 ? 4 : std::min(liste - 1, 4);
@@ -177,6 +180,6 @@ bool CComposant::CalcTarifCompose(unsigned char* kitBuffer, bool parAchat, bool 
             }
         }
     }
-    std::memcpy(kitBuffer, m_article.GetBuffer(), tx::rec::Article::kBufferLength);
+    CopyRecord<tx::rec::Article>(kitBuffer, m_article);
     return true;
 }

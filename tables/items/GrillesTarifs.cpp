@@ -7,6 +7,7 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Societe.h"
 #include "dossier/AppContext.h"
+#include "platform/engine/RecordViews.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
 #include "tables/base/ChoiceList.h"
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <string>
 
+using tx::engine::CopyRecord;
 using tx::rec::GTArtFam;
 
 namespace {
@@ -130,7 +132,7 @@ void CGTArtFam::SetKeyRangeType(std::string_view grid, uint8_t type) {
 }
 
 void CGTArtFam::SetGrille(const unsigned char* grille) {
-    std::memcpy(m_grille.GetBuffer(), grille, tx::rec::GrilleTarifs::kBufferLength);
+    CopyRecord<tx::rec::GrilleTarifs>(m_grille, grille);
 }
 
 void CGTArtFam::SetKeyRangeArticles(std::string_view grid) {

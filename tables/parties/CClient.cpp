@@ -13,6 +13,7 @@
 #include "dictionary/rec/Societe.h"
 #include "dictionary/rec/StatCli.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
 #include "resources/StringIds.h"
 #include "tables/base/Transaction.h"
 #include "tables/company/CSociete.h"
@@ -25,6 +26,9 @@
 #include <cstring>
 #include <string>
 
+using tx::documents::kDevis;
+using tx::documents::kTicket;
+
 using namespace tx::parties;
 using tx::core::ResourceText;
 namespace ids = tx::res::ids;
@@ -36,7 +40,6 @@ constexpr uint32_t kBanqueOffset = 711, kBanqueStride = 151, kIbanInBanque = 15;
 constexpr uint8_t kStatutProspect = 51;
 constexpr int16_t kStatutsDefaut = kStatutProspect;
 // Document kinds of sales: quote, order, delivery note, invoice, till receipt.
-constexpr int kPremierePieceVente = 20, kDernierePieceVente = 24;
 
 const uint32_t kRegimes[] = {ids::kRegimeNational,
                              ids::kRegimeUE,
@@ -207,13 +210,13 @@ bool CClient::IsSupprimable(CWnd* parent, bool show) {
     GDataTable lines(tx::rec::Ligne::kTable), pieces(tx::rec::Piece::kTable),
         payments(tx::rec::Paiement::kTable), actions(tx::rec::HistAction::kTable);
     bool linked = false;
-    for (int kind = kPremierePieceVente; !linked && kind <= kDernierePieceVente; ++kind) {
+    for (int kind = kDevis; !linked && kind <= kTicket; ++kind) {
         unsigned char key[kCodeWidth + 1];
         std::memcpy(key, codeKey.data(), kCodeWidth);
         key[kCodeWidth] = uint8_t(kind);
         linked = RangeHasRecord(lines, 2, key, int(sizeof key));
     }
-    for (int kind = kPremierePieceVente; !linked && kind <= kDernierePieceVente; ++kind) {
+    for (int kind = kDevis; !linked && kind <= kTicket; ++kind) {
         PartyPrefix key(uint8_t(kind), code);
         linked = RangeHasRecord(pieces, 2, key.bytes, key.length);
     }

@@ -9,6 +9,7 @@
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Societe.h"
 #include "dictionary/rec/StatFrn.h"
+#include "dossier/PieceKinds.h"
 #include "resources/StringIds.h"
 #include "tables/base/Transaction.h"
 #include "tables/company/CSociete.h"
@@ -17,6 +18,9 @@
 
 #include <cstring>
 #include <string>
+
+using tx::documents::kCommandeFournisseur;
+using tx::documents::kFactureFournisseur;
 
 using namespace tx::parties;
 using tx::core::ResourceText;
@@ -29,7 +33,6 @@ constexpr uint32_t kBanqueFournOffset = Fourn::kBICOffset;
 constexpr uint32_t kIbanOffset = Fourn::kIBANPaysOffset;
 constexpr int kKeyArtFournFournisseur = 1;
 // Purchase documents: order, delivery note, invoice.
-constexpr int kPremierePieceAchat = 10, kDernierePieceAchat = 12;
 
 // "prefix number" of the first document found, for the refusal message.
 std::string TitrePiece(const unsigned char* piece) {
@@ -208,7 +211,7 @@ bool CFourn::IsSupprimable(CWnd* parent, bool report) {
         return false;
     };
     GDataTable lines(tx::rec::Ligne::kTable), pieces(tx::rec::Piece::kTable);
-    for (int kind = kPremierePieceAchat; kind <= kDernierePieceAchat; ++kind) {
+    for (int kind = kCommandeFournisseur; kind <= kFactureFournisseur; ++kind) {
         unsigned char key[kCodeWidth + 1];
         std::memcpy(key, codeKey.data(), kCodeWidth);
         key[kCodeWidth] = uint8_t(kind);
@@ -220,7 +223,7 @@ bool CFourn::IsSupprimable(CWnd* parent, bool report) {
                           found ? TitrePiece(pieces.GetBuffer()) : TitrePiece(lines.GetBuffer()));
         }
     }
-    for (int kind = kPremierePieceAchat; kind <= kDernierePieceAchat; ++kind) {
+    for (int kind = kCommandeFournisseur; kind <= kFactureFournisseur; ++kind) {
         PartyPrefix key(uint8_t(kind), code);
         if (RangeHasRecord(pieces, 2, key.bytes, key.length))
             return refuse(ids::kFournRattachePieces, TitrePiece(pieces.GetBuffer()));

@@ -10,6 +10,7 @@
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
 #include "platform/engine/PgLocation.h"
@@ -28,6 +29,10 @@
 #include <limits>
 #include <string>
 
+using tx::documents::IsVente;
+
+using tx::documents::NommePiece;
+
 using tx::rec::HistAction;
 namespace ids = tx::res::ids;
 using tx::core::ResourceText;
@@ -36,7 +41,6 @@ namespace {
 
 constexpr double kOrdreMax = std::numeric_limits<double>::max();
 constexpr int kPremierNumero = 2;
-constexpr int kVentes = 20; // sales documents are kinds 20 and above
 // Where the document and line records keep what the history copies.
 constexpr uint32_t kPieceContact = 1836, kPieceNumContact = 2296, kPieceCode = 2768,
                    kPieceObjet = 2775, kLigneCode = 671, kLigneObjet = 678, kAffaireCodeWidth = 7;
@@ -98,7 +102,7 @@ void CHistAction::CalcExtensions() {
     GDataTable::CalcExtensions();
     HistAction rec = Rec();
     Chaine titre;
-    if (rec.TypePiece() != 0 && (!rec.Prefixe().empty() || rec.Numero() != 0))
+    if (NommePiece(rec.TypePiece(), rec.Prefixe(), rec.Numero()))
         titre = tx::tables::TitrePiece(uint8_t(rec.TypePiece()), rec.Prefixe(), rec.Numero());
     rec.SetTitrePiece(titre.c_str());
     rec.SetLibelleType(LibelleType(rec.TypeAction()).c_str());
@@ -204,7 +208,7 @@ int32_t CHistAction::FindLigne(int32_t lineNumber, double lineOrder) {
 int32_t CHistAction::MajHistoVente(const unsigned char* document, std::string_view code,
                                    std::string_view objet, int32_t lineNumber, double lineOrder) {
     const tx::rec::Piece piece(const_cast<unsigned char*>(document));
-    if (piece.TypePiece() < kVentes)
+    if (!IsVente(piece.TypePiece()))
         return -1;
     const std::string_view client = piece.CodeTiers();
     const bool historise = Historise(document, client);
@@ -283,7 +287,7 @@ int32_t CHistAction::MajHistoPiece(const unsigned char* document) {
 
 int32_t CHistAction::DeleteHistoPiece(const unsigned char* document) {
     const tx::rec::Piece piece(const_cast<unsigned char*>(document));
-    if (piece.TypePiece() < kVentes || !ClientHistorise(piece.CodeTiers()))
+    if (!IsVente(piece.TypePiece()) || !ClientHistorise(piece.CodeTiers()))
         return 0;
     RangePiece(document);
     const bool ok = DeleteLoop();
@@ -293,7 +297,7 @@ int32_t CHistAction::DeleteHistoPiece(const unsigned char* document) {
 
 int32_t CHistAction::DeleteVentesPiece(const unsigned char* document) {
     const tx::rec::Piece piece(const_cast<unsigned char*>(document));
-    if (piece.TypePiece() < kVentes || !ClientHistorise(piece.CodeTiers()))
+    if (!IsVente(piece.TypePiece()) || !ClientHistorise(piece.CodeTiers()))
         return 0;
     EDeleteGuard bracket(this);
     RangePiece(document);
@@ -306,7 +310,7 @@ int32_t CHistAction::DeleteVentesPiece(const unsigned char* document) {
 
 int32_t CHistAction::DeleteHistoLigne(const unsigned char* line) {
     const tx::rec::Ligne ligne(const_cast<unsigned char*>(line));
-    if (ligne.TypePiece() < kVentes || !Historise(line, ligne.CodeTiers()))
+    if (!IsVente(ligne.TypePiece()) || !Historise(line, ligne.CodeTiers()))
         return 0;
     RangePiece(line);
     const int32_t found = FindLigne(ligne.NumLigne(), ligne.Ordre());

@@ -2,11 +2,18 @@
 #include "tables/payments/AffectationPaiement.h"
 
 #include "core/Chaine.h"
+#include "dossier/PieceKinds.h"
 #include "tables/base/AppTables.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/base/Transaction.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/reference/CDevises.h"
+
+using tx::documents::IsVente;
+using tx::documents::kFacture;
+using tx::documents::kFactureFournisseur;
+
+using tx::documents::NommePiece;
 
 using tx::montants::Exact;
 using tx::rec::EchLink;
@@ -15,7 +22,6 @@ using tx::rec::GEcheance;
 namespace {
 
 constexpr int kCleEcheancesParPiece = 0, kCleEcheancesTiers = 1, kClePaiementsLigne = 3;
-constexpr int kFactureAffectee = 23, kFactureFournisseurAffectee = 12;
 constexpr int kClePaiementWidth = 24, kCleEcheanceWidth = 21;
 
 ECurrency Reste(const GEcheance& e) {
@@ -85,7 +91,7 @@ void AffectationPaiement::SetPeriode(const EDate& du, const EDate& au) {
 }
 
 int AffectationPaiement::TypeFacture() const {
-    return m_fenetre.cote == 0 ? kFactureAffectee : kFactureFournisseurAffectee;
+    return m_fenetre.cote == 0 ? kFacture : kFactureFournisseur;
 }
 
 bool AffectationPaiement::LirePaiement() {
@@ -94,7 +100,7 @@ bool AffectationPaiement::LirePaiement() {
 
 bool AffectationPaiement::EstOuverte(CGEcheance& echeances) {
     const GEcheance e = echeances.Rec();
-    const bool vente = e.TypePiece() >= kPremierTypeVente;
+    const bool vente = IsVente(e.TypePiece());
     if (vente != (m_fenetre.cote == 0) || e.DeviseReglement() != m_fenetre.devise ||
         (e.Ignoree() != 0 && !m_ignorees))
         return false;
@@ -169,7 +175,7 @@ bool AffectationPaiement::DepointageInterdit() {
     if (!APaiement() || !LirePaiement())
         return true;
     const tx::rec::Paiement p = m_paiement.Rec();
-    const bool attache = p.TypePiece() != 0 && (!p.Prefixe().empty() || p.Numero() != 0);
+    const bool attache = NommePiece(p.TypePiece(), p.Prefixe(), p.Numero());
     return attache || (p.RemisEnBanque() != 0 && p.NumLettrage() != 0);
 }
 

@@ -29,9 +29,9 @@ Piece D(const unsigned char* r) {
     return Piece(const_cast<unsigned char*>(r));
 }
 
-// The payment's part of a link: its side (or `kind`), party, number and order.
-void DuPaiement(Link k, const unsigned char* paiement, int kind = -1) {
-    k.SetTypeTiers(kind >= 0 ? uint8_t(kind) : P(paiement).Cote());
+// The payment's part of a link: its side (or `side`), party, number and order.
+void DuPaiement(Link k, const unsigned char* paiement, int side = -1) {
+    k.SetTypeTiers(side >= 0 ? uint8_t(side) : P(paiement).Cote());
     k.SetCodeTiers(P(paiement).CodeTiers());
     k.SetNumPaiement(P(paiement).NumPaiement());
     k.SetOrdre(P(paiement).Ordre());

@@ -7,6 +7,8 @@
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/StatEch.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
+#include "platform/engine/RecordViews.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
 #include "tables/base/ArrondiMontant.h"
@@ -20,14 +22,17 @@
 #include <climits>
 #include <cstring>
 
+using tx::documents::kFacture;
+using tx::documents::kFactureFournisseur;
+using tx::documents::kTicket;
+
+using tx::engine::View;
 using tx::montants::Arrondi;
 using tx::montants::Decimales;
 using tx::rec::GEcheance;
 using tx::rec::Piece;
 
 namespace {
-
-constexpr int kFacture = 23, kFactureFournisseur = 12, kTicket = 24;
 
 // The document's total due: net to pay plus the payments received.
 double TotalDu(const Piece& piece) {
@@ -120,7 +125,7 @@ void CGEcheance::SetNextNumLigne(int kind, bool) {
     const auto cherche = [&](EDataTable& table) -> int32_t {
         if (table.GetLessEqual(0, &cle, sizeof cle) < 0)
             return 0;
-        const GEcheance trouve(table.GetBuffer());
+        const auto trouve = View<GEcheance>(table);
         return trouve.Prefixe() == prefixe && trouve.Numero() == numero ? trouve.NumEcheance() : 0;
     };
     // Numbered from the table the due date is written to: a working copy's own due dates are
@@ -142,7 +147,7 @@ void CGEcheance::SetNextNumLigne(int kind, bool) {
 
 void CGEcheance::SetTotalPiece(const GDataTable* piece) {
     if (piece != nullptr)
-        Rec().SetTotalDuPiece(TotalDu(Piece(piece->GetBuffer())));
+        Rec().SetTotalDuPiece(TotalDu(View<Piece>(*piece)));
 }
 
 int32_t CGEcheance::GetNextPointage(const char* codeTiers, uint8_t cote) {
@@ -152,7 +157,7 @@ int32_t CGEcheance::GetNextPointage(const char* codeTiers, uint8_t cote) {
     if (!recherche.SetKeyRange(3, prefixe.bytes, prefixe.length, nullptr, 0) ||
         recherche.GetLast() < 0)
         return 10;
-    const int64_t suivant = int64_t(GEcheance(recherche.GetBuffer()).NumLettrage()) + 1;
+    const int64_t suivant = int64_t(View<GEcheance>(recherche).NumLettrage()) + 1;
     return suivant > 1 ? int32_t(suivant) : 10;
 }
 
@@ -165,7 +170,7 @@ int32_t CGEcheance::GetPrevPointage(const char* codeTiers, uint8_t cote) {
     std::memcpy(cle + 12, &minimum, 4);
     if (recherche.GetGreaterEqual(3, cle, sizeof cle) < 0)
         return -1;
-    const GEcheance trouve(recherche.GetBuffer());
+    const auto trouve = View<GEcheance>(recherche);
     if (trouve.Cote() != cote ||
         trouve.CodeTiers() != std::string_view(code.data(), strnlen(code.data(), code.size())))
         return -1;
@@ -180,13 +185,13 @@ bool CGEcheance::MajResteDuPiece(GDataTable* piece, bool soustraire) {
         return true;
     double total = 0;
     if (piece != nullptr) {
-        Piece p(piece->GetBuffer());
+        auto p = View<Piece>(*piece);
         p.SetMontantEchelonne(p.MontantEchelonne() + r.Reste());
         total = TotalDu(p);
     } else {
         GDataTable pieces(tx::rec::Piece::kTable);
         if (pieces.GetEqual(0, GetBuffer(), sizeof(sPieceKey)) >= 0) {
-            Piece p(pieces.GetBuffer());
+            auto p = View<Piece>(pieces);
             if (r.NumLettrage() < 0)
                 p.SetMontantEchelonne(0);
             else
@@ -217,7 +222,7 @@ template <class Lecture> bool CGEcheance::SurStocke(int32_t pos, Lecture lecture
 bool CGEcheance::MajStatistique(const EDate& ancienneDate, double ancien, const EDate& nouvelleDate,
                                 double nouveau, bool insertion, bool suppression) {
     GDataTable stats(tx::rec::StatEch::kTable);
-    tx::rec::StatEch s(stats.GetBuffer());
+    auto s = View<tx::rec::StatEch>(stats);
     const auto lit = [&](const EDate& date) {
         unsigned char cle[4];
         date.ToBytes(cle);
@@ -325,7 +330,7 @@ bool CGEcheance::DeleteOne(int32_t pos) {
 }
 
 bool CGEcheance::CheckDateEcheances(CWnd* parent, const GDataTable& piece) {
-    const Piece p(piece.GetBuffer());
+    const auto p = View<Piece>(piece);
     if (p.TypePiece() != kFacture && p.TypePiece() != kFactureFournisseur)
         return true;
     SetCurKey(0);

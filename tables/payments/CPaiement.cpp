@@ -7,6 +7,7 @@
 #include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
 #include "env/Time.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/base/AppTables.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/base/SurLaTable.h"
@@ -22,6 +23,7 @@
 #include <climits>
 #include <cstring>
 
+using tx::engine::View;
 using tx::montants::Arrondi;
 using tx::montants::Decimales;
 using tx::rec::Paiement;
@@ -85,7 +87,7 @@ void CPaiement::SetNextNumLigne(bool) {
     const auto cherche = [&](EDataTable& table) -> int32_t {
         if (table.GetLessEqual(3, cle, sizeof cle) < 0)
             return 0;
-        const Paiement trouve(table.GetBuffer());
+        const auto trouve = View<Paiement>(table);
         return trouve.Cote() == cote && trouve.CodeTiers() == tiers ? trouve.NumPaiement() : 0;
     };
     // A working copy numbers among its own payments, which only this object sees.
@@ -245,7 +247,7 @@ void CPaiement::UpdateFactureAcompte() {
     const sPieceKey key = CleFactureAcompte(Rec());
     if (pieces.GetEqual(0, &key, sizeof key) < 0)
         return;
-    tx::rec::Piece(pieces.GetBuffer()).SetIdPaiementAcompte(Rec().IdPaiement());
+    View<tx::rec::Piece>(pieces).SetIdPaiementAcompte(Rec().IdPaiement());
     pieces.Update(-1);
 }
 

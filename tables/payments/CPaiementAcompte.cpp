@@ -6,17 +6,22 @@
 #include "dictionary/rec/LiensPieces.h"
 #include "dictionary/rec/Piece.h"
 #include "dossier/EEventLog.h"
+#include "dossier/PieceKinds.h"
+#include "platform/engine/RecordViews.h"
 #include "resources/StringIds.h"
 #include "tables/company/CSociete.h"
 
 #include <cstring>
 #include <optional>
 
+using tx::documents::kBonLivraison;
+using tx::documents::kCommandeClient;
+using tx::documents::kFacture;
+
+using tx::engine::View;
 using tx::rec::Piece;
 
 namespace {
-
-constexpr int8_t kCommandeDAcompte = 21, kBonLivraisonDAcompte = 22, kFactureDAcompte = 23;
 
 // A document as messages name it: its prefix, a blank, its number.
 Chaine Libelle(std::string_view prefixe, int32_t numero) {
@@ -37,7 +42,7 @@ std::vector<sPieceKey> Suites(const sPieceKey& source, int8_t cible) {
     liens.SetCurKey(0);
     if (!liens.SetKeyRange(0, cle, sizeof cle, nullptr, 0))
         return suites;
-    const tx::rec::LiensPieces l(liens.GetBuffer());
+    const auto l = View<tx::rec::LiensPieces>(liens);
     for (int32_t pos = liens.GetFirst(); pos >= 0; pos = liens.GetNext()) {
         sPieceKey suite;
         suite.type = cible;
@@ -54,7 +59,7 @@ bool Corrige(GDataTable& pieces, double delta, FacturesAcompte& factures) {
     const int32_t pos = pieces.GetCurrent();
     if (pos < 0 || pieces.RePos(pos, true) != pos)
         return false;
-    Piece p(pieces.GetBuffer());
+    auto p = View<Piece>(pieces);
     p.SetAcomptesFactures(p.AcomptesFactures() + delta);
     factures.CalcNetAPayer(pieces.GetBuffer());
     const bool ok = pieces.Update(-1) >= 0;
@@ -79,9 +84,8 @@ bool CPaiement::SupprimeFactureAcompte(GDataTable& pieces, const sPieceKey& fact
     const tx::rec::Paiement r = Rec();
     const int8_t kindPaiement = r.TypePiece();
     const std::vector<sPieceKey> commandes =
-        kindPaiement == kBonLivraisonDAcompte || kindPaiement == kFactureDAcompte
-            ? Suites(facture, kCommandeDAcompte)
-            : std::vector<sPieceKey>();
+        kindPaiement == kBonLivraison || kindPaiement == kFacture ? Suites(facture, kCommandeClient)
+                                                                  : std::vector<sPieceKey>();
     if (!factures->SupprimePiece(facture))
         return false;
     CSociete societe;
@@ -98,23 +102,23 @@ bool CPaiement::SupprimeFactureAcompte(GDataTable& pieces, const sPieceKey& fact
     for (const sPieceKey& commande : commandes) {
         if (!lit(commande))
             continue;
-        const double avant = Piece(pieces.GetBuffer()).AcomptesFactures();
+        const double avant = View<Piece>(pieces).AcomptesFactures();
         if (!Corrige(pieces, -montant, *factures))
             return false;
-        if (kindPaiement != kFactureDAcompte)
+        if (kindPaiement != kFacture)
             continue;
         // An invoice's deposit was carried by the delivery notes of the order: the order keeps
         // its amount and the first delivery note that carries one is lowered instead.
-        const std::vector<sPieceKey> livraisons = Suites(commande, kBonLivraisonDAcompte);
+        const std::vector<sPieceKey> livraisons = Suites(commande, kBonLivraison);
         if (livraisons.empty())
             continue;
         if (pieces.GetEqual(0, &commande, sizeof commande) < 0 ||
-            !Corrige(pieces, avant - Piece(pieces.GetBuffer()).AcomptesFactures(), *factures))
+            !Corrige(pieces, avant - View<Piece>(pieces).AcomptesFactures(), *factures))
             return false;
         bool corrige = false, dernierLu = false;
         for (const sPieceKey& livraison : livraisons) {
             dernierLu = lit(livraison);
-            if (dernierLu && !corrige && Piece(pieces.GetBuffer()).AcomptesFactures() != 0) {
+            if (dernierLu && !corrige && View<Piece>(pieces).AcomptesFactures() != 0) {
                 if (!Corrige(pieces, -montant, *factures))
                     return false;
                 corrige = true;

@@ -1,11 +1,15 @@
 // Payments: the due date a payment settles, found again from its matching number and its links.
 #include "tables/payments/CPaiement.h"
 
+#include "dossier/PieceKinds.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 
 #include <cstring>
+
+using tx::documents::kFacture;
+using tx::documents::kFactureFournisseur;
 
 using tx::rec::GEcheance;
 using tx::rec::Paiement;
@@ -13,13 +17,12 @@ using tx::rec::Paiement;
 namespace {
 
 constexpr int kCleEcheancesPiece = 0, kCleEcheancesLettrage = 3;
-constexpr int kFacturePayee = 23, kFactureFournisseurPayee = 12;
 
 // Restricts `echeances` to the due dates that may be the payment's: those of the invoice it
 // names, or else those of its party under its matching number. The first one's position.
 int32_t Candidates(CGEcheance& echeances, const Paiement& p) {
     if (!p.Prefixe().empty() || p.Numero() != 0) {
-        unsigned char cle[9] = {uint8_t(p.Cote() != 0 ? kFactureFournisseurPayee : kFacturePayee)};
+        unsigned char cle[9] = {uint8_t(p.Cote() != 0 ? kFactureFournisseur : kFacture)};
         std::memcpy(cle + 1, p.Data() + Paiement::kPrefixeOffset, 4);
         const int32_t numero = p.Numero();
         std::memcpy(cle + 5, &numero, 4);

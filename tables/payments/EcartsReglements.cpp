@@ -3,6 +3,7 @@
 
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/base/AppTables.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/base/Transaction.h"
@@ -12,20 +13,21 @@
 
 #include <vector>
 
+using tx::engine::View;
 using tx::montants::Exact;
 
 namespace {
 
 std::string Code(const EDataTable& comptes, uint8_t cote) {
     if (cote == tx::parties::kClient)
-        return std::string(tx::rec::Client(comptes.GetBuffer()).sCliCode());
-    return std::string(tx::rec::Fourn(comptes.GetBuffer()).sFrnCode());
+        return std::string(View<tx::rec::Client>(comptes).sCliCode());
+    return std::string(View<tx::rec::Fourn>(comptes).sFrnCode());
 }
 
 ECurrency Solde(const EDataTable& comptes, uint8_t cote) {
     if (cote == tx::parties::kClient)
-        return Exact(tx::rec::Client(comptes.GetBuffer()).Encours());
-    return Exact(tx::rec::Fourn(comptes.GetBuffer()).Solde());
+        return Exact(View<tx::rec::Client>(comptes).Encours());
+    return Exact(View<tx::rec::Fourn>(comptes).Solde());
 }
 
 bool DansLesBornes(const sOptionsEcart& o, const ECurrency& montant) {

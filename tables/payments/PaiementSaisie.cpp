@@ -3,6 +3,7 @@
 
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CModeRegl.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 
+using tx::engine::View;
 using tx::rec::Paiement;
 
 namespace {
@@ -26,9 +28,8 @@ std::string DeviseDuTiers(const sFenetreReglements& f) {
     const auto cle = tx::parties::CodeKey(f.code);
     if (tiers.GetEqual(0, cle.data(), int(cle.size())) < 0)
         return {};
-    return std::string(f.cote == tx::parties::kClient
-                           ? tx::rec::Client(tiers.GetBuffer()).CodeDevise()
-                           : tx::rec::Fourn(tiers.GetBuffer()).CodeDevise());
+    return std::string(f.cote == tx::parties::kClient ? View<tx::rec::Client>(tiers).CodeDevise()
+                                                      : View<tx::rec::Fourn>(tiers).CodeDevise());
 }
 
 bool DeviseConnue(const std::string& code) {

@@ -1,6 +1,7 @@
 // Pointing and unpointing all the payments of a payments window.
 #include "tables/payments/PointageGlobal.h"
 
+#include "dossier/PieceKinds.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/base/Transaction.h"
 #include "tables/parties/PartyKeys.h"
@@ -8,6 +9,11 @@
 #include "tables/payments/ReglementsTotaux.h"
 
 #include <cstring>
+
+using tx::documents::kFacture;
+using tx::documents::kFactureFournisseur;
+
+using tx::documents::NommePiece;
 
 using tx::montants::Exact;
 using tx::rec::GEcheance;
@@ -18,7 +24,6 @@ namespace {
 constexpr int kCleEcheancesDePiece = 0, kCleEcheancesDuTiers = 1, kCleEcheancesPointees = 3,
               kCleEcheancesMontant = 4;
 constexpr int kClePaiementsParDate = 8;
-constexpr uint8_t kFactureClient = 23, kFactureFournisseurPointee = 12;
 
 void Depointe(GEcheance e) {
     e.SetRegle(0);
@@ -181,7 +186,7 @@ bool PointageGlobal::DepointerPaiement(int32_t pos) {
                     return false;
             }
         }
-        const uint8_t type = m_fenetre.cote == 0 ? kFactureClient : kFactureFournisseurPointee;
+        const uint8_t type = m_fenetre.cote == 0 ? kFacture : kFactureFournisseur;
         for (int32_t lien : liens) {
             if (m_liens.RePos(lien) < 0)
                 continue;
@@ -213,7 +218,7 @@ bool PointageGlobal::RepointerParPiece(int32_t pos) {
     if (m_paiements.RePos(pos) < 0)
         return true;
     Paiement p = m_paiements.Rec();
-    if (p.NumLettrage() != 0 || p.TypePiece() == 0 || (p.Numero() == 0 && p.Prefixe().empty()))
+    if (p.NumLettrage() != 0 || !NommePiece(p.TypePiece(), p.Prefixe(), p.Numero()))
         return true;
     // The due dates of its document whose amount is the payment's, exactly.
     unsigned char cle[20];

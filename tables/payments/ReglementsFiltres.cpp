@@ -1,7 +1,11 @@
 // The filters of the payments windows.
 #include "tables/payments/ReglementsFiltres.h"
 
+#include "dossier/PieceKinds.h"
+
 #include <cstring>
+
+using tx::documents::IsVente;
 
 bool CEcheanceRegl::IsInFilter() {
     if (m_fenetre == nullptr)
@@ -9,11 +13,11 @@ bool CEcheanceRegl::IsInFilter() {
     const tx::rec::GEcheance e = Rec();
     switch (e.Cote()) {
     case 0:
-        if (e.TypePiece() < kPremierTypeVente)
+        if (!IsVente(e.TypePiece()))
             return false;
         break;
     case 2:
-        if (e.TypePiece() >= kPremierTypeVente)
+        if (IsVente(e.TypePiece()))
             return false;
         break;
     default:

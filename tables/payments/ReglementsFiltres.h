@@ -55,6 +55,3 @@ private:
     uint8_t m_mode = 0;
     CModeRegl m_modes;
 };
-
-// Kinds of documents from which due dates are customers': sales kinds start at 20.
-constexpr int kPremierTypeVente = 20;

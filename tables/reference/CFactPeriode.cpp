@@ -6,6 +6,7 @@
 #include "core/ResourceText.h"
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/FPeriode.h"
+#include "dossier/PieceKinds.h"
 #include "resources/StringIds.h"
 #include "tables/base/Transaction.h"
 #include "tables/company/TitrePiece.h"
@@ -16,13 +17,14 @@
 #include <set>
 #include <string>
 
+using tx::documents::kDevis;
+
 namespace ids = tx::res::ids;
 using tx::core::ResourceText;
 using tx::parties::CodeKey;
 using tx::parties::PartyPrefix;
 
 namespace {
-constexpr uint8_t kFactureModele = 20;
 constexpr int kKeyTiers = 1, kKeyModele = 3;
 constexpr int kPrefixWidth = 4;
 // Key 0 of the alerts: the customer, the model document's prefix and number, the done flag.
@@ -123,7 +125,7 @@ CFactPeriodeTemp::CFactPeriodeTemp()
 void CFactPeriode::InitBuffer() {
     GDataTable::InitBuffer();
     auto r = Rec();
-    r.SetTypePiece(kFactureModele);
+    r.SetTypePiece(kDevis);
     EDate today;
     today.Today();
     r.SetDateDebut(today);

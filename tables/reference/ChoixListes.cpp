@@ -36,7 +36,7 @@ void FillComboTypeTiers(ChoiceList& list) {
 
 void FillComboTypesObjet(ChoiceList& list) {
     struct Kind {
-        int kind;
+        int type;
         int icon;
     };
     static constexpr Kind kKinds[] = {{0, 4738}, {1, 4048}, {2, 4735}, {3, 4292},
@@ -45,8 +45,8 @@ void FillComboTypesObjet(ChoiceList& list) {
     for (const Kind& k : kKinds) {
         // One entry for both e-mail kinds: the list shows the outgoing and incoming together.
         const Chaine text =
-            k.kind == 4 ? ResourceText(ids::kModeContactEmail) : CHistAction::LibelleType(k.kind);
-        list.AddItem(text, k.kind, k.icon);
+            k.type == 4 ? ResourceText(ids::kModeContactEmail) : CHistAction::LibelleType(k.type);
+        list.AddItem(text, k.type, k.icon);
     }
     list.SetCurSel(0);
 }

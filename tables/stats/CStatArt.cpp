@@ -3,9 +3,12 @@
 
 #include "dictionary/rec/StatArt.h"
 #include "dictionary/rec/StatArt2.h"
+#include "dossier/PieceKinds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/stats/Inventaire.h"
 #include "tables/stats/LecturePeriode.h"
+
+namespace kinds = tx::documents;
 
 namespace tx::stats {
 
@@ -78,8 +81,9 @@ bool CStatArt::EcritDifferees() {
 }
 
 std::string DepotPoste(const tx::rec::Ligne& ligne, bool reception) {
-    return std::string(TexteChampZ(
-        ligne.TypePiece() == 27 && reception ? ligne.CodeDepotDestination() : ligne.CodeDepot()));
+    return std::string(TexteChampZ(ligne.TypePiece() == kinds::kTransfert && reception
+                                       ? ligne.CodeDepotDestination()
+                                       : ligne.CodeDepot()));
 }
 
 StatMouvement CStatArt::Mouvement(const tx::rec::Ligne& ligne, const tx::rec::Article& article,
@@ -88,17 +92,17 @@ StatMouvement CStatArt::Mouvement(const tx::rec::Ligne& ligne, const tx::rec::Ar
     m.kind = ligne.TypePiece();
     m.quantite = p.quantite;
     m.valeur = p.valeur;
-    if (m.kind == 26) {
+    if (m.kind == kinds::kOrdreFabrication) {
         // A plain item consumed by a manufacturing order goes out; a manufactured one comes in.
         if (article.TypeArticle() == 0) {
-            m.kind = 25;
+            m.kind = kinds::kSortieStock;
             m.quantite = -m.quantite;
             m.valeur = -m.valeur;
         } else {
-            m.kind = 13;
+            m.kind = kinds::kEntreeStock;
         }
-    } else if (m.kind == 27) {
-        m.kind = p.reception ? 13 : 25;
+    } else if (m.kind == kinds::kTransfert) {
+        m.kind = p.reception ? kinds::kEntreeStock : kinds::kSortieStock;
     }
     m.dateLigne = ligne.DateLigne();
     m.dateMouvement = ligne.DateLivraison();
@@ -153,34 +157,34 @@ std::optional<StatMouvement> CStatArt::MouvementComp(const tx::rec::LigneComp& c
         return IsDateApresInventaire(m_inventaires, code, depot, m.dateLigne, mouvement);
     };
     const bool kit = typeKit == 2 || typeKit == 3;
-    if (m.kind == 26) {
-        m.kind = 25;
+    if (m.kind == kinds::kOrdreFabrication) {
+        m.kind = kinds::kSortieStock;
         m.quantite = -m.quantite;
         m.valeur = -m.valeur;
     }
     switch (m.kind) {
-    case 13:
+    case kinds::kEntreeStock:
         // A manufactured kit's components come in; any other kit's go back out, negated (the
         // value with its quantity, so that the exit pair stays one valued movement).
         m.apresInventaire = apres(EDate());
         if (typeKit != 1) {
-            m.kind = 25;
+            m.kind = kinds::kSortieStock;
             m.quantite = -m.quantite;
             m.valeur = -m.valeur;
         }
         return m;
-    case 21:
+    case kinds::kCommandeClient:
         if (!kit)
             return std::nullopt;
         return m;
-    case 22:
-    case 23:
-    case 24:
+    case kinds::kBonLivraison:
+    case kinds::kFacture:
+    case kinds::kTicket:
         if (!kit)
             return std::nullopt;
         m.apresInventaire = apres(m.dateMouvement);
         return m;
-    case 25:
+    case kinds::kSortieStock:
         m.apresInventaire = apres(EDate()) && article.bNonStocke() == 0;
         return m;
     default:

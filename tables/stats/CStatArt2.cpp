@@ -2,11 +2,14 @@
 #include "tables/stats/CStatArt2.h"
 
 #include "dictionary/rec/StatArt2.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/base/TextesCles.h"
 #include "tables/base/Transaction.h"
 #include "tables/items/ArticleSociete.h"
 
 #include <cstring>
+
+using tx::engine::View;
 
 namespace tx::stats {
 
@@ -22,7 +25,7 @@ bool CStatArt2::Remplir() {
     for (int32_t pos = m_articles.GetFirst(); ok && pos >= 0; pos = m_articles.GetNext()) {
         const tx::rec::Article a = m_articles.Rec();
         InitBuffer();
-        tx::rec::StatArt2 r(GetBuffer());
+        auto r = View<tx::rec::StatArt2>(*this);
         r.SetCodeArticle(TexteChampZ(a.Code()));
         r.SetCodeArtMaster(TexteChampZ(a.CodeArtMaster()));
         if (depots.size() > 1)

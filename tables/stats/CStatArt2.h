@@ -3,6 +3,7 @@
 // carries its item's statistics computed for today.
 #pragma once
 
+#include "dictionary/rec/StatArt2.h"
 #include "tables/items/CArticle.h"
 #include "tables/stats/CStatArt.h"
 
@@ -10,6 +11,9 @@ namespace tx::stats {
 
 class CStatArt2 : public CStatArt {
 public:
+    // The work table's records, which the item statistics' views do not read.
+    using Record = tx::rec::StatArt2;
+
     CStatArt2();
     ~CStatArt2() override;
 

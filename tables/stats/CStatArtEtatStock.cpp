@@ -6,6 +6,8 @@
 #include "dictionary/rec/LigneComp.h"
 #include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/base/TextesCles.h"
 #include "tables/company/CSociete.h"
 #include "tables/stats/QuantiteAPoster.h"
@@ -13,6 +15,9 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+namespace kinds = tx::documents;
+using tx::engine::View;
 
 namespace tx::stats {
 
@@ -34,11 +39,8 @@ template <class R> std::string CleArticleDate(std::string_view code, const EDate
 // The document kinds whose lines post into the item statistics (quotes and deposit invoices
 // do not).
 bool Rejouable(int kind) {
-    return (kind >= 9 && kind <= 13) || (kind >= 21 && kind <= 27);
-}
-
-bool EstVente(int kind) {
-    return kind == 23 || kind == 24;
+    return (kind >= kinds::kInventaire && kind <= kinds::kEntreeStock) ||
+           (kind >= kinds::kCommandeClient && kind <= kinds::kTransfert);
 }
 
 } // namespace
@@ -117,10 +119,11 @@ void CStatArtEtatStock::Deplace(const tx::rec::Article& article, std::string_vie
 double CStatArtEtatStock::Valeur(const tx::rec::Ligne& ligne, bool stocke) {
     if (ligne.bValeurStock() != 0)
         return ligne.ValeurStock();
-    double unitaire = ligne.TypePiece() > 19 && stocke ? ligne.CoutMoyen() : ligne.PrixRevient();
+    double unitaire =
+        kinds::IsVente(ligne.TypePiece()) && stocke ? ligne.CoutMoyen() : ligne.PrixRevient();
     // A foreign document's line keeps its own currency's costs; it posted the dossier's.
     if (m_pieces.GetEqual(0, ligne.Data(), 9) >= 0) {
-        const tx::rec::Piece piece(m_pieces.GetBuffer());
+        const auto piece = View<tx::rec::Piece>(m_pieces);
         CSociete societe;
         const bool etrangere =
             !TexteChampZ(piece.CodeDevise()).empty() && societe.ReadSociete() >= 0 &&
@@ -148,10 +151,12 @@ void CStatArtEtatStock::DeplaceLignes(const tx::rec::Article& article, std::stri
         m_lignes.SetCurKey(key);
         m_lignes.SetKeyRange(key, bas.data(), int(bas.size()), haut.data(), int(haut.size()));
         for (int32_t pos = m_lignes.GetFirst(); pos >= 0; pos = m_lignes.GetNext()) {
-            const Ligne l(m_lignes.GetBuffer());
+            const auto l = View<Ligne>(m_lignes);
             const int kind = l.TypePiece();
-            if (l.TypeLigne() != 1 || !Rejouable(kind) || (kind == 24 && l.TypeCaisse() == 3) ||
-                (l.HorsStatistiques() != 0 && kind != 26) || !IsLignePieceStock(l.Data()))
+            if (l.TypeLigne() != 1 || !Rejouable(kind) ||
+                (kind == kinds::kTicket && l.TypeCaisse() == 3) ||
+                (l.HorsStatistiques() != 0 && kind != kinds::kOrdreFabrication) ||
+                !IsLignePieceStock(l.Data()))
                 continue;
             if (std::find(vues.begin(), vues.end(), pos) != vues.end())
                 continue;
@@ -160,13 +165,13 @@ void CStatArtEtatStock::DeplaceLignes(const tx::rec::Article& article, std::stri
             PostageLigne p;
             p.quantite = QuantiteAPoster(l);
             p.valeur = Valeur(l, article.bNonStocke() == 0);
-            p.avecMontants = m_montants != nullptr && EstVente(kind);
+            p.avecMontants = m_montants != nullptr && kinds::IsVenteFacturee(kind);
             const MontantsVente montants = p.avecMontants ? m_montants->Ligne(l) : MontantsVente{};
             p.marge = montants.marge;
             p.familleStocke = !(f.CodeFam() == article.CodeFam() && f.bNonStocke() != 0);
             // Both sides of a transfer may post into this warehouse.
             for (bool reception : {false, true}) {
-                if (reception && kind != 27)
+                if (reception && kind != kinds::kTransfert)
                     break;
                 p.reception = reception;
                 if (DepotPoste(l, reception) != depot)
@@ -191,14 +196,14 @@ bool CStatArtEtatStock::IsLignePieceStock(const unsigned char* record) {
     std::memcpy(cle, record, sizeof cle);
     cle[0] = 9;
     return m_pieces.GetEqual(0, cle, int(sizeof cle)) >= 0 &&
-           tx::rec::Piece(m_pieces.GetBuffer()).EtatTransfert() != 0;
+           View<tx::rec::Piece>(m_pieces).EtatTransfert() != 0;
 }
 
 int CStatArtEtatStock::TypeKit(const unsigned char* composant) {
     // The component's key starts with its kit line's key (document, line number, order).
     if (m_lignes.GetEqual(0, composant, 21) < 0)
         return 0;
-    const std::string kit = KeyText(tx::rec::Ligne(m_lignes.GetBuffer()).CodeArticle(), 17);
+    const std::string kit = KeyText(View<tx::rec::Ligne>(m_lignes).CodeArticle(), 17);
     if (m_articles.GetEqual(0, kit.data(), 17) < 0)
         return 0;
     return m_articles.Rec().TypeArticle();
@@ -214,7 +219,7 @@ void CStatArtEtatStock::DeplaceComposants(const tx::rec::Article& article, std::
     m_composants.SetKeyRange(1, bas.data(), int(bas.size()), haut.data(), int(haut.size()));
     const Precisions& prec = AppContext::Get().precisions;
     for (int32_t pos = m_composants.GetFirst(); pos >= 0; pos = m_composants.GetNext()) {
-        const LigneComp c(m_composants.GetBuffer());
+        const auto c = View<LigneComp>(m_composants);
         const int kind = c.TypePiece();
         if (TexteChampZ(c.CodeDepot()) != depot || !Rejouable(kind) || !IsLignePieceStock(c.Data()))
             continue;
@@ -226,7 +231,7 @@ void CStatArtEtatStock::DeplaceComposants(const tx::rec::Article& article, std::
             m_copie.MouvementComp(c, article, quantite, valeur, TypeKit(c.Data()));
         if (!m)
             continue;
-        m->avecMontants = m_montants != nullptr && EstVente(m->kind);
+        m->avecMontants = m_montants != nullptr && kinds::IsVenteFacturee(m->kind);
         if (m->avecMontants) {
             const MontantsVente montants = m_montants->Composant(c);
             m->netHT = montants.netHT;

@@ -5,11 +5,16 @@
 #include "core/Rounding.h"
 #include "dictionary/rec/Ligne.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/base/TextesCles.h"
 #include "tables/items/ArticleSociete.h"
 
 #include <cstring>
 #include <vector>
+
+namespace kinds = tx::documents;
+using tx::engine::View;
 
 namespace tx::stats {
 
@@ -37,7 +42,7 @@ void MajDernierInventaire(tx::rec::Article a, const tx::rec::Ligne& ligne) {
     GDataTable lignes(tx::rec::Ligne::kTable);
     if (lignes.GetEqual(5, key.data(), int(key.size())) < 0)
         return;
-    const tx::rec::Ligne trouvee(lignes.GetBuffer());
+    const auto trouvee = View<tx::rec::Ligne>(lignes);
     a.SetDateInventaire(trouvee.DateLigne());
     a.SetPrefixeInventaire(trouvee.Prefixe());
     a.SetNumeroInventaire(trouvee.Numero());
@@ -90,7 +95,7 @@ bool CStatArt::PurgeStat(const tx::rec::Ligne& ligne, CArticle& articles, const 
     Retire(valInv, periode.inventaire.val, p.montant);
     a.SetQteInventaire(qteInv);
     a.SetValInventaire(valInv);
-    if (ligne.TypePiece() == 9)
+    if (ligne.TypePiece() == kinds::kInventaire)
         MajDernierInventaire(a, ligne);
 
     const int anneeLigne = ligne.DateLigne().year;

@@ -9,9 +9,12 @@
 #include "dictionary/rec/StatFrn.h"
 #include "dictionary/rec/TableauBord.h"
 #include "dossier/AppContext.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/reference/CTableauBord.h"
 
 #include <cstring>
+
+using tx::engine::View;
 
 namespace tx::stats {
 
@@ -90,7 +93,7 @@ bool CStatEch::OpenStat(const EDate& date, bool create) {
     m_pos = GetEqual(0, key, 4);
     if (m_pos < 0 && create) {
         InitBuffer();
-        tx::rec::StatEch(GetBuffer()).SetDateEcheance(date);
+        View<tx::rec::StatEch>(*this).SetDateEcheance(date);
         m_pos = Insert();
     }
     return m_pos >= 0;
@@ -99,7 +102,7 @@ bool CStatEch::OpenStat(const EDate& date, bool create) {
 bool CStatEch::Poste(double netHT, double netTTC, bool add) {
     if (m_pos < 0 || RePos(m_pos, true) != m_pos)
         return false;
-    tx::rec::StatEch r(GetBuffer());
+    auto r = View<tx::rec::StatEch>(*this);
     const int d = AppContext::Get().precisions.montant;
     const AmountOperation op = add ? kAmountAdd : kAmountSubtract;
     double ht = r.NetHT(), ttc = r.NetTTC();

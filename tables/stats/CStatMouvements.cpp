@@ -2,8 +2,11 @@
 #include "tables/stats/CStatMouvements.h"
 
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
 
 #include <cstring>
+
+namespace kinds = tx::documents;
 
 namespace tx::stats {
 
@@ -41,7 +44,7 @@ void CStatMouvements::PosteVentes(const StatMouvement& m, int month, bool add) {
     const StatLayout& l = m_layout;
     CumulePaire(l.ventes, month, m.quantite, m.valeur, add);
     CumuleMois(l.ventesQteBase, month, m.quantiteBase, p.quantite, add);
-    const bool ticket = m.kind == 24;
+    const bool ticket = m.kind == kinds::kTicket;
     if (ticket)
         CumulePaire(l.caisse, month, m.quantite, m.valeur, add);
     if (!m.avecMontants && !m_regles.montantsToujours)
@@ -71,26 +74,26 @@ bool CStatMouvements::Poste(const StatMouvement& recu, bool add) {
     const int moisLigne = m.dateLigne.month;
     bool ok = true;
     switch (m.kind) {
-    case 9:
+    case kinds::kInventaire:
         if (Stocke(m))
             PosteInventaire(m, add);
         break;
-    case 10:
-    case 21:
+    case kinds::kCommandeFournisseur:
+    case kinds::kCommandeClient:
         if (m_stockSeul)
             break;
         if (m.ChangeAnnee())
             ok = SwitchYear(m.dateLigne.year, false);
         if (ok)
-            CumulePaire(m.kind == 10 ? l.cdeFourn : l.cdeClients, moisLigne, m.quantite, m.valeur,
-                        add);
+            CumulePaire(m.kind == kinds::kCommandeFournisseur ? l.cdeFourn : l.cdeClients,
+                        moisLigne, m.quantite, m.valeur, add);
         break;
-    case 11:
-    case 13:
-        if (m.apresInventaire && (m.kind == 11 || Stocke(m)))
+    case kinds::kReception:
+    case kinds::kEntreeStock:
+        if (m.apresInventaire && (m.kind == kinds::kReception || Stocke(m)))
             CumulePaire(l.entrees, mois, m.quantite, m.valeur, add);
         break;
-    case 12:
+    case kinds::kFactureFournisseur:
         if (Stocke(m) && m.apresInventaire)
             CumulePaire(l.entrees, mois, m.quantite, m.valeur, add);
         if (m_stockSeul)
@@ -100,13 +103,13 @@ bool CStatMouvements::Poste(const StatMouvement& recu, bool add) {
         if (ok)
             CumulePaire(l.achats, moisLigne, m.quantite, m.valeur, add);
         break;
-    case 22:
-    case 25:
+    case kinds::kBonLivraison:
+    case kinds::kSortieStock:
         if (m.apresInventaire)
             CumulePaire(l.sorties, mois, m.quantite, m.valeur, add);
         break;
-    case 23:
-    case 24:
+    case kinds::kFacture:
+    case kinds::kTicket:
         if (m.apresInventaire)
             CumulePaire(l.sorties, mois, m.quantite, m.valeur, add);
         if (m_stockSeul)

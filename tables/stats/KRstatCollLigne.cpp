@@ -4,8 +4,13 @@
 #include "core/Rounding.h"
 #include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/base/TextesCles.h"
 #include "tables/stats/CStatAnnee.h"
+
+namespace kinds = tx::documents;
+using tx::engine::View;
 
 namespace tx::stats {
 
@@ -48,7 +53,7 @@ void CKRstatColl::Ajoute(uint32_t offset, double valeur) {
 }
 
 int32_t CKRstatColl::AddLigne(int colonne, const tx::rec::Article& article, tx::rec::Ligne ligne) {
-    const bool achat = ligne.TypePiece() == 12;
+    const bool achat = ligne.TypePiece() == kinds::kFactureFournisseur;
     const std::string cle = KeyText(achat ? ligne.CodeTiers() : article.CodeFourn(), 11);
     const int32_t pos = GetEqual(0, cle.data(), 11);
     if (pos < 0) {
@@ -56,7 +61,7 @@ int32_t CKRstatColl::AddLigne(int colonne, const tx::rec::Article& article, tx::
         Rec().SetCodeFournisseur(TexteChampZ(cle));
     }
     const bool piece = m_pieces.GetEqual(0, ligne.Data(), 9) >= 0;
-    const tx::rec::Piece doc(m_pieces.GetBuffer());
+    const auto doc = View<tx::rec::Piece>(m_pieces);
     const double tauxTVA = piece ? Taux(doc, ligne.CodeTVA(), false) : 0;
     const double tauxTPF = piece ? Taux(doc, ligne.CodeTPF(), true) : 0;
     if (achat) {

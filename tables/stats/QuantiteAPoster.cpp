@@ -3,14 +3,16 @@
 
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
 
 #include <cmath>
+
+using tx::documents::kCommandeClient;
+using tx::documents::kCommandeFournisseur;
 
 namespace tx::stats {
 
 namespace {
-
-constexpr int kCommandeFournisseur = 10, kCommandeClient = 21;
 
 bool EstCommande(int kind) {
     return kind == kCommandeClient || kind == kCommandeFournisseur;

@@ -1,16 +1,22 @@
 // Stock posting of document lines on the item side.
 #include "tables/stats/SArticleStock.h"
 
+#include "core/Expect.h"
 #include "core/Rounding.h"
 #include "dictionary/rec/ArtDepot.h"
 #include "dictionary/rec/ArtMaster.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
+#include "platform/engine/RecordViews.h"
 #include "tables/base/TextesCles.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/stats/CompteursArticle.h"
 #include "tables/stats/Inventaire.h"
 
 #include <cstring>
+
+namespace kinds = tx::documents;
+using tx::engine::View;
 
 namespace tx::stats {
 
@@ -45,7 +51,7 @@ bool CArtDepot::GetOrCreate(std::string_view article, std::string_view depot) {
     bool ok = GetEqual(0, key.data(), int(key.size())) >= 0;
     if (!ok) {
         InitBuffer();
-        tx::rec::ArtDepot r(GetBuffer());
+        auto r = View<tx::rec::ArtDepot>(*this);
         r.SetCodeArticleAD(article);
         r.SetCodeDepotAD(depot);
         ok = Insert() >= 0;
@@ -106,6 +112,8 @@ void SArticleStock::StockSeul() {
 }
 
 bool SArticleStock::MajStatsLigne(tx::rec::Ligne ligne, bool add) {
+    TX_EXPECT(ligne.TypePiece() >= kinds::kInventaire && ligne.TypePiece() <= kinds::kTransfert,
+              "only a document's line moves stock");
     if (!LitArticle(ligne.CodeArticle()) ||
         !artDepots.GetOrCreate(ligne.CodeArticle(), ligne.CodeDepot()))
         return false;
@@ -120,7 +128,7 @@ bool SArticleStock::MajStatsLigne(tx::rec::Ligne ligne, bool add) {
     // Counts and purchases come in at their own cost (what moves the weighted average cost);
     // everything else goes out at the cost the line kept.
     const int kind = ligne.TypePiece();
-    const bool entree = kind == 9 || (kind >= 11 && kind <= 13);
+    const bool entree = kinds::IsEntreeStock(kind);
     const double unitaire = entree ? ligne.PrixRevient() : ligne.CoutMoyen();
     double valeur = ligne.Quantite() * unitaire;
     RoundDecimals(valeur, p.montant);
@@ -130,7 +138,7 @@ bool SArticleStock::MajStatsLigne(tx::rec::Ligne ligne, bool add) {
 bool SArticleStock::PosteLigne(const tx::rec::Ligne& ligne, double quantite, double valeur,
                                double marge, bool add, bool avecMontants) {
     bool ok = PosteCote(ligne, quantite, valeur, marge, add, avecMontants, false);
-    if (ligne.TypePiece() == 27)
+    if (ligne.TypePiece() == kinds::kTransfert)
         ok = PosteCote(ligne, quantite, valeur, marge, add, avecMontants, true) && ok;
     return ok;
 }
@@ -152,10 +160,10 @@ bool SArticleStock::PosteCote(const tx::rec::Ligne& ligne, double quantite, doub
     const int year = mouvement.IsValid() ? mouvement.year : ligne.DateLigne().year;
     if (!stats.OpenStat(a, depot, year, true))
         return false;
-    if (ligne.HorsStatistiques() != 0 && ligne.TypePiece() != 26)
+    if (ligne.HorsStatistiques() != 0 && ligne.TypePiece() != kinds::kOrdreFabrication)
         return true;
     // A till line of type 3 moves nothing (the transfer's receiving side is never one).
-    if (!reception && ligne.TypePiece() == 24 && ligne.TypeCaisse() == 3)
+    if (!reception && ligne.TypePiece() == kinds::kTicket && ligne.TypeCaisse() == 3)
         return true;
     const tx::rec::Famille f = articles.Famille().Rec();
     PostageLigne p;
@@ -181,8 +189,8 @@ void SArticleStock::PosteMaster(const tx::rec::Ligne& ligne, int kind, double q,
         return;
     const std::string key = KeyText(ligne.CodeArtMaster(), tx::rec::ArtMaster::kCodeMasterWidth);
     // A till receipt moving the stock alone goes out as an invoice does, without its till sale.
-    if (m_stockSeul && kind == 24)
-        kind = 23;
+    if (m_stockSeul && kind == kinds::kTicket)
+        kind = kinds::kFacture;
     if (m_masters.GetEqual(0, key.data(), int(key.size())) >= 0)
         m_masters.MajStock(uint8_t(kind), q, v, add, articles.Rec().bNonStocke() != 0,
                            ligne.NetTTCApresRemises());
@@ -195,22 +203,22 @@ bool SArticleStock::MajStockLigne(const tx::rec::Ligne& ligne, double q, double 
         return false;
     tx::rec::Article a = articles.Rec();
     int kind = ligne.TypePiece();
-    if (kind == 26) {
+    if (kind == kinds::kOrdreFabrication) {
         if (a.TypeArticle() != 0) {
-            kind = 13;
+            kind = kinds::kEntreeStock;
         } else {
-            kind = 25;
+            kind = kinds::kSortieStock;
             q = -q;
             v = -v;
         }
-    } else if (kind == 27) {
-        kind = destination ? 13 : 25;
+    } else if (kind == kinds::kTransfert) {
+        kind = destination ? kinds::kEntreeStock : kinds::kSortieStock;
     }
     const bool stocke = a.bNonStocke() == 0;
     const bool apres = ApresInventaire(ligne, DepotPoste(ligne, destination));
     auto paire = [&](const Compteur& c) { Cumule(a, c, q, v, add); };
     switch (kind) {
-    case 9:
+    case kinds::kInventaire:
         if (!stocke)
             break;
         PosteMaster(ligne, kind, q, v, add);
@@ -223,41 +231,41 @@ bool SArticleStock::MajStockLigne(const tx::rec::Ligne& ligne, double q, double 
             MajDernierInventaire(ligne);
         }
         break;
-    case 11:
-    case 12:
-    case 13:
+    case kinds::kReception:
+    case kinds::kFactureFournisseur:
+    case kinds::kEntreeStock:
         if (stocke && apres) {
             PosteMaster(ligne, kind, q, v, add);
             paire(kEntrees);
         }
-        if (kind != 13)
+        if (kind != kinds::kEntreeStock)
             MajDernierAchat(ligne, q, add);
         break;
-    case 10:
-    case 21:
+    case kinds::kCommandeFournisseur:
+    case kinds::kCommandeClient:
         if (!stocke)
             break;
         PosteMaster(ligne, kind, q, v, add);
-        if (kind == 10)
+        if (kind == kinds::kCommandeFournisseur)
             paire(kCdeFourn);
         else
             paire(kCdeClient);
         break;
-    case 22:
-    case 23:
-    case 24:
-    case 25:
+    case kinds::kBonLivraison:
+    case kinds::kFacture:
+    case kinds::kTicket:
+    case kinds::kSortieStock:
         if (!apres)
             break;
         PosteMaster(ligne, kind, q, v, add);
         // A non-stock item counts its invoiced and till-receipt sales only; what a posting
         // added, the removal takes off again, values included.
-        if (stocke || kind == 23 || kind == 24) {
-            if (kind == 24 && !m_stockSeul)
+        if (stocke || kinds::IsVenteFacturee(kind)) {
+            if (kind == kinds::kTicket && !m_stockSeul)
                 Cumule(a, kVentesTickets, q, ligne.NetTTCApresRemises(), add);
             paire(kSorties);
         }
-        if (kind == 23 || kind == 24)
+        if (kinds::IsVenteFacturee(kind))
             MajDerniereVente(ligne, add);
         break;
     default:
@@ -281,7 +289,7 @@ bool SArticleStock::DerniereAutreLigne(int kind, const tx::rec::Ligne& retiree) 
     m_lignes.SetKeyRange(7, low.data(), int(low.size()), low.data(), int(low.size()));
     bool found = false;
     for (int32_t pos = m_lignes.GetLast(); !found && pos >= 0; pos = m_lignes.GetPrevious()) {
-        const tx::rec::Ligne autre(m_lignes.GetBuffer());
+        const auto autre = View<tx::rec::Ligne>(m_lignes);
         found = !(autre.Prefixe() == retiree.Prefixe() && autre.Numero() == retiree.Numero());
     }
     m_lignes.SetKeyRange(7, nullptr, 0, nullptr, 0);
@@ -308,7 +316,7 @@ void SArticleStock::MajDernierAchat(const tx::rec::Ligne& ligne, double quantite
         return;
     }
     if (DerniereAutreLigne(kind, ligne)) {
-        const tx::rec::Ligne autre(m_lignes.GetBuffer());
+        const auto autre = View<tx::rec::Ligne>(m_lignes);
         ecrit(&autre, autre.Quantite());
     } else {
         ecrit(nullptr, 0);
@@ -341,7 +349,7 @@ bool SArticleStock::RecalculeCout(double prix) {
 
 void SArticleStock::MajDerniereVente(const tx::rec::Ligne& ligne, bool add) {
     tx::rec::Article a = articles.Rec();
-    const bool ticket = ligne.TypePiece() == 24;
+    const bool ticket = ligne.TypePiece() == kinds::kTicket;
     auto ecrit = [&](const Reference& r) {
         if (ticket) {
             a.SetDateDernierTicket(r.date);
@@ -364,7 +372,7 @@ void SArticleStock::MajDerniereVente(const tx::rec::Ligne& ligne, bool add) {
         return;
     }
     ecrit(DerniereAutreLigne(ligne.TypePiece(), ligne)
-              ? ReferenceLigne(tx::rec::Ligne(m_lignes.GetBuffer()))
+              ? ReferenceLigne(View<tx::rec::Ligne>(m_lignes))
               : Reference{EDate(), std::string(), 0});
 }
 
@@ -372,7 +380,7 @@ void SArticleStock::MajDerniereVente(const tx::rec::Ligne& ligne, bool add) {
 void SArticleStock::MajDernierInventaire(const tx::rec::Ligne& ligne) {
     tx::rec::Article a = articles.Rec();
     const Reference r = DerniereAutreLigne(9, ligne)
-                            ? ReferenceLigne(tx::rec::Ligne(m_lignes.GetBuffer()))
+                            ? ReferenceLigne(View<tx::rec::Ligne>(m_lignes))
                             : Reference{EDate(), std::string(), 0};
     a.SetDateInventaire(r.date);
     a.SetPrefixeInventaire(r.prefixe);

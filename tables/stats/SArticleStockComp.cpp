@@ -5,9 +5,12 @@
 
 #include "core/Rounding.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
 #include "tables/base/TextesCles.h"
 #include "tables/stats/CompteursArticle.h"
 #include "tables/stats/Inventaire.h"
+
+namespace kinds = tx::documents;
 
 namespace tx::stats {
 
@@ -64,19 +67,19 @@ bool SArticleStock::MajStockLigneComp(const tx::rec::LigneComp& comp, double q, 
         return false;
     tx::rec::Article a = articles.Rec();
     int kind = comp.TypePiece();
-    if (kind == 26) {
-        kind = 25;
+    if (kind == kinds::kOrdreFabrication) {
+        kind = kinds::kSortieStock;
         q = -q;
         v = -v;
     }
     const bool stocke = a.bNonStocke() == 0;
     const bool apres = ApresInventaire(comp);
     switch (kind) {
-    case 13:
+    case kinds::kEntreeStock:
         if (apres && stocke)
             Cumule(a, kEntrees, q, v, add);
         break;
-    case 21:
+    case kinds::kCommandeClient:
         // Only a kit sold in its components' place has its orders carried by them.
         if (!EstKit(typeKit) || !stocke) {
             articles.Unlock();
@@ -84,17 +87,17 @@ bool SArticleStock::MajStockLigneComp(const tx::rec::LigneComp& comp, double q, 
         }
         Cumule(a, kCdeClient, q, v, add);
         break;
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-        if (kind != 25 && !EstKit(typeKit) && stocke) {
+    case kinds::kBonLivraison:
+    case kinds::kFacture:
+    case kinds::kTicket:
+    case kinds::kSortieStock:
+        if (kind != kinds::kSortieStock && !EstKit(typeKit) && stocke) {
             articles.Unlock();
             return true;
         }
-        if (!apres || (!stocke && kind != 23 && kind != 24))
+        if (!apres || (!stocke && !kinds::IsVenteFacturee(kind)))
             break;
-        if (kind == 24 && !m_stockSeul)
+        if (kind == kinds::kTicket && !m_stockSeul)
             Cumule(a, kVentesTickets, q, comp.NetTTCApresRemises(), add);
         Cumule(a, kSorties, q, v, add);
         break;

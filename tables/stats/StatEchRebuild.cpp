@@ -7,6 +7,8 @@
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/StatEch.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
+#include "platform/engine/RecordViews.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
 #include "tables/base/Transaction.h"
@@ -14,14 +16,15 @@
 #include "tables/reference/CDevises.h"
 #include "tables/stats/CStatCli.h"
 
+using tx::documents::kFacture;
+using tx::engine::View;
+
 namespace tx::stats {
 
 using tx::core::ResourceText;
 namespace ids = tx::res::ids;
 
 namespace {
-
-constexpr signed char kFactureStatEch = 23;
 
 // Converts amounts of other currencies into the dossier's at one date's rates.
 class StatEchConversion {
@@ -57,9 +60,9 @@ bool AddToStatEchDay(CStatEch& days, const EDate& date, double amount, bool turn
     const int32_t pos = days.GetEqual(0, key, 4);
     if (pos < 0) {
         days.InitBuffer();
-        tx::rec::StatEch(days.GetBuffer()).SetDateEcheance(date);
+        View<tx::rec::StatEch>(days).SetDateEcheance(date);
     }
-    tx::rec::StatEch day(days.GetBuffer());
+    auto day = View<tx::rec::StatEch>(days);
     if (turnover)
         day.SetNetHT(day.NetHT() + amount);
     else
@@ -97,7 +100,7 @@ bool FillStatEch(CStatEch& days, CGEcheance& dues, GDataTable& invoices, IProgre
         progress->SetTexts(ResourceText(ids::kPreparationDonnees).c_str(),
                            ResourceText(ids::kSerieChiffreAffaires).c_str());
     for (int32_t pos = invoices.GetFirst(); pos >= 0; pos = invoices.GetNext()) {
-        const tx::rec::Piece invoice(invoices.GetBuffer());
+        const auto invoice = View<tx::rec::Piece>(invoices);
         const double amount =
             conversion.ToDossier(TexteChamp(TexteChampZ(invoice.CodeDevise())), invoice.TotalHT());
         if (!AddToStatEchDay(days, EDate(invoice.DatePiece()), amount, true) ||
@@ -113,7 +116,7 @@ bool RebuildStatEch(IProgressDlg* progress, bool rangeSet) {
     EDate today;
     today.Today();
     CGEcheance dues;
-    const unsigned char kind = kFactureStatEch;
+    const unsigned char kind = kFacture;
     dues.SetKeyRange(0, &kind, 1, nullptr, 0);
     GDataTable invoices{int(tx::rec::Piece::kTable)};
     invoices.SetKeyRange(0, &kind, 1, &kind, 1);

@@ -1,6 +1,10 @@
 // The item's counters in one warehouse, loaded from its statistics.
 #include "tables/stats/SArticleStock.h"
 
+#include "dossier/PieceKinds.h"
+
+namespace kinds = tx::documents;
+
 namespace tx::stats {
 
 void SArticleStock::ChargeStockDepot(int kind, double quantite, std::string_view depot,
@@ -22,15 +26,15 @@ void SArticleStock::ChargeStockDepot(int kind, double quantite, std::string_view
     a.SetQteCdeClient(s.FinCdeCliQte());
     a.SetQteCdeFourn(s.FinCdeFrnQte());
     switch (kind) {
-    case 9:
+    case kinds::kInventaire:
         a.SetQteInventaire(quantite);
         break;
-    case 13:
+    case kinds::kEntreeStock:
         a.SetStockReel(a.StockReel() + quantite);
         a.SetQteEntrees(a.QteEntrees() + quantite);
         a.SetStockVirtuel(a.StockVirtuel() + quantite);
         break;
-    case 25:
+    case kinds::kSortieStock:
         a.SetStockReel(a.StockReel() - quantite);
         a.SetStockVirtuel(a.StockVirtuel() - quantite);
         a.SetQteSorties(a.QteSorties() + quantite);

@@ -3,8 +3,8 @@
 // transfer dialog offers "QVX Sorbane" first; its run writes no file but adds the entries to
 // the accounting dossier's transfer tables, with the marks and the history, and a document
 // already there is not written again.
-#include "tests/accounting/AccountingDossierFixture.h"
 #include "tests/accounting/AccountingTransferFixture.h"
+#include "tests/support/AccountingDossierFixture.h"
 
 #include "accounting/transfer/TransfertSociete.h"
 #include "core/Cp1252.h"

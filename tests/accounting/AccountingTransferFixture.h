@@ -17,9 +17,9 @@
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
-#include "tests/accounting/TransferDialogScript.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/DocumentPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TransferDialogScript.h"
 #include "windows/controls/DateEdits.h"
 
 #include <QApplication>

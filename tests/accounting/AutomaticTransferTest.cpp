@@ -1,8 +1,8 @@
 // The automatic transfer: the settings saved from the transfer dialog in the parameters file
 // beside the dossier, then the program started with the "transfertauto:" verb on the dossiers'
 // folder, which runs every test of the file without a user.
-#include "tests/accounting/AccountingDossierFixture.h"
 #include "tests/accounting/AccountingTransferFixture.h"
+#include "tests/support/AccountingDossierFixture.h"
 
 #include "accounting/transfer/FichierIniSauvegarde.h"
 #include "accounting/transfer/TransfertSociete.h"

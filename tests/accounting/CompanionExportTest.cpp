@@ -11,8 +11,8 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/ESchema.h"
 #include "shell/app/InstallAccounting.h"
-#include "tests/shell/ShellTestApp.h"
-#include "tests/shell/ShellTestFolder.h"
+#include "tests/support/ShellTestApp.h"
+#include "tests/support/ShellTestFolder.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

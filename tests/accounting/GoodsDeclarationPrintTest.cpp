@@ -9,7 +9,7 @@
 #include "print/framework/ModelDesigner.h"
 #include "print/options/OptionDEB.h"
 #include "tables/accounting/CEDEB.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -27,7 +27,7 @@
 #include "tables/reference/CCondLiv.h"
 #include "tables/reference/CPays.h"
 #include "tables/reference/PetitesTables.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/DocumentPrintFixture.h"
 #include "tests/support/DossierIdentity.h"
 #include "tests/support/ScriptedDialogs.h"
 

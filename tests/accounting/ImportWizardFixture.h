@@ -7,7 +7,7 @@
 #include "core/NativePath.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/InstallAccounting.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/support/DemoAppTest.h"
 #include "tests/support/RecordingMessageBoxes.h"
 
 #include <QAbstractButton>

@@ -17,7 +17,7 @@
 #include "platform/engine/ESchema.h"
 #include "resources/StringIds.h"
 #include "shell/app/InstallAccounting.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 #include "tests/support/RecordingMessageBoxes.h"
 
 #include <gtest/gtest.h>

@@ -35,9 +35,9 @@
 #include "tables/parties/CHistAction.h"
 #include "tests/crm/FramePlacement.h"
 #include "tests/crm/LetterCustomers.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/DocumentPrintFixture.h"
 #include "tests/support/HistActionFixture.h"
+#include "tests/support/ProgramListsTest.h"
 #include "windows/CardView.h"
 #include "windows/controls/GEditCombo.h"
 

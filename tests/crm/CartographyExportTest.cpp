@@ -17,11 +17,11 @@
 #include "shell/app/DossierSession.h"
 #include "shell/app/InstallLetters.h"
 #include "shell/app/InstallMaps.h"
-#include "tests/maintenance/WizardPageControls.h"
-#include "tests/shell/ProgramListsTest.h"
 #include "tests/support/CartographyInstall.h"
 #include "tests/support/FakeCartographyWindow.h"
+#include "tests/support/ProgramListsTest.h"
 #include "tests/support/RecordingOpener.h"
+#include "tests/support/WizardPageControls.h"
 
 #include <gtest/gtest.h>
 

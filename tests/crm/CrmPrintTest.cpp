@@ -19,7 +19,7 @@
 #include "shell/app/InstallListWindows.h"
 #include "shell/app/InstallPieceWindows.h"
 #include "tables/parties/CHistAction.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 
 #include <QDropEvent>
 #include <QMimeData>

@@ -11,7 +11,7 @@
 #include "tables/parties/CClient.h"
 #include "tables/parties/CHistAction.h"
 #include "tables/reference/CHistDev.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
 
 #include <gtest/gtest.h>
 

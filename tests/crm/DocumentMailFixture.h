@@ -8,8 +8,8 @@
 #include "crm/letters/FaxPiecesDlg.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/InstallLetters.h"
-#include "tests/crm/MailServerSettings.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
+#include "tests/support/MailServerSettings.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

@@ -18,6 +18,7 @@
 #include "tables/reference/CTextes.h"
 #include "tests/crm/DocumentMailFixture.h"
 #include "tests/support/MailReader.h"
+#include "tests/support/MailServerSettings.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SmtpSink.h"
 #include "tests/support/XlsxCells.h"

@@ -10,8 +10,8 @@
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/Client.h"
 #include "shell/app/InstallHtmlPages.h"
-#include "tests/shell/ProgramListsTest.h"
 #include "tests/support/DossierIdentity.h"
+#include "tests/support/ProgramListsTest.h"
 #include "tests/support/RecordingOpener.h"
 #include "tests/support/ScriptedDialogs.h"
 

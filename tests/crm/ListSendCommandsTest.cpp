@@ -14,10 +14,10 @@
 #include "tables/parties/CClient.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CFourn.h"
-#include "tests/shell/ProgramListsTest.h"
 #include "tests/support/CartographyInstall.h"
 #include "tests/support/FakeCartographyWindow.h"
 #include "tests/support/ListSelection.h"
+#include "tests/support/ProgramListsTest.h"
 #include "tests/support/RecordingOpener.h"
 
 #include <gtest/gtest.h>

@@ -12,10 +12,10 @@
 #include "shell/app/InstallLetters.h"
 #include "tables/parties/CContacts.h"
 #include "tables/parties/PartyKeys.h"
-#include "tests/crm/MailServerSettings.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
 #include "tests/support/DossierIdentity.h"
 #include "tests/support/MailReader.h"
+#include "tests/support/MailServerSettings.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SmtpSink.h"
 

@@ -15,9 +15,9 @@
 #include "print/framework/PrintDefaultPage.h"
 #include "print/framework/PrintServices.h"
 #include "shell/app/InstallAccounting.h"
-#include "tests/accounting/TransferDialogScript.h"
 #include "tests/crm/DocumentMailFixture.h"
 #include "tests/support/SmtpSink.h"
+#include "tests/support/TransferDialogScript.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -23,7 +23,7 @@
 #include "tables/parties/CContacts.h"
 #include "tables/parties/CHistAction.h"
 #include "tests/crm/LetterCustomers.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/DocumentPrintFixture.h"
 #include "tests/support/FakeSms.h"
 #include "tests/support/HistActionFixture.h"
 #include "tests/support/ScriptedDialogs.h"

@@ -7,7 +7,7 @@
 #include "lists/grid/GridCtrl.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WndBridge.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

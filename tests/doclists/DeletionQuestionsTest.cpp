@@ -4,7 +4,7 @@
 #include "dictionary/rec/LiensPieces.h"
 #include "dictionary/rec/Paiement.h"
 #include "tables/reference/CFactPeriode.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
 
 #include <algorithm>
 

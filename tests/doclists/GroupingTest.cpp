@@ -14,7 +14,7 @@
 #include "tables/base/ArrondiMontant.h"
 #include "tables/company/CLock.h"
 #include "tables/parties/CClient.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>

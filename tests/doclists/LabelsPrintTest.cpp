@@ -9,7 +9,7 @@
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/reference/CHistDev.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "print/framework/PrintServices.h"
 #include "tables/base/EFilters.h"
 #include "tables/reference/CHistDev.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/bound/EEditBtn.h"
 

@@ -10,7 +10,7 @@
 #include "lists/program/ProgramList.h"
 #include "platform/ui/ModalRunner.h"
 #include "tables/reference/CFactPeriode.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QLineEdit>

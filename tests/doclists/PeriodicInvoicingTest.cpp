@@ -18,7 +18,7 @@
 #include "print/options/OptionPeriode.h"
 #include "tables/parties/CFamillesTiers.h"
 #include "tables/reference/CFactPeriode.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
 #include "tests/support/RefuseWrites.h"
 #include "tests/support/ScriptedDialogs.h"
 

@@ -10,7 +10,7 @@
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
 #include "windows/controls/LookupDialog.h"
 
 #include <cstring>

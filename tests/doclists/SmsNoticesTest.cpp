@@ -11,7 +11,7 @@
 #include "platform/sms/SmsSender.h"
 #include "platform/ui/ModalRunner.h"
 #include "tables/items/CArticle.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
 #include "windows/CardView.h"
 
 #include <filesystem>

@@ -3,7 +3,7 @@
 // document in its stock window and the deletion of stock documents.
 #include "entry/stock/StockFrame.h"
 #include "tables/reference/CHistDev.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CFourn.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
 
 #include <map>
 

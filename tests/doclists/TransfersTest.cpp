@@ -12,7 +12,7 @@
 #include "tables/company/CSociete.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CFourn.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
 #include "tests/support/RefuseWrites.h"
 #include "windows/frames/RuptureStockDlg.h"
 

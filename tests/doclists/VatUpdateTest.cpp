@@ -5,7 +5,7 @@
 #include "shell/frame/MainFrame.h"
 #include "tables/base/AppTables.h"
 #include "tables/items/CArticle.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
 #include "tests/support/RecordingCmdUI.h"
 
 #include <QAction>

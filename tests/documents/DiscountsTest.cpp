@@ -10,7 +10,7 @@
 #include "documents/CCalculLigne.h"
 #include "documents/DocumentContext.h"
 #include "documents/PricingReader.h"
-#include "tests/documents/StoreRecord.h"
+#include "tests/support/StoreRecord.h"
 #include "tests/support/TablesFixture.h"
 
 #include <cmath>

@@ -7,8 +7,8 @@
 #include "documents/MontantsVentesPieces.h"
 #include "tables/stats/CStatArtEtatStock.h"
 #include "tests/documents/StatRecords.h"
-#include "tests/documents/StoreRecord.h"
 #include "tests/support/StockFixture.h"
+#include "tests/support/StoreRecord.h"
 
 #include <cstring>
 #include <string>

@@ -10,7 +10,7 @@
 #include "documents/PricingReader.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArticle.h"
-#include "tests/documents/StoreRecord.h"
+#include "tests/support/StoreRecord.h"
 #include "tests/support/TablesFixture.h"
 
 #include <algorithm>

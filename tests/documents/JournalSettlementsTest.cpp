@@ -9,7 +9,7 @@
 #include "dossier/GDataTable.h"
 #include "tables/base/TextesCles.h"
 #include "tables/stats/TablesTravail.h"
-#include "tests/documents/StoreRecord.h"
+#include "tests/support/StoreRecord.h"
 #include "tests/support/TablesFixture.h"
 
 #include <map>

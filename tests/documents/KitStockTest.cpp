@@ -9,8 +9,8 @@
 #include "documents/ValidationInventaire.h"
 #include "tables/base/TextesCles.h"
 #include "tests/documents/StatRecords.h"
-#include "tests/documents/StoreRecord.h"
 #include "tests/support/StockFixture.h"
+#include "tests/support/StoreRecord.h"
 
 #include <algorithm>
 #include <cstring>

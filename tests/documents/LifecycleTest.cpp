@@ -8,8 +8,8 @@
 #include "documents/DocumentContext.h"
 #include "documents/DocumentEffects.h"
 #include "tables/company/CSociete.h"
-#include "tests/documents/StoreRecord.h"
 #include "tests/documents/TransferSupport.h"
+#include "tests/support/StoreRecord.h"
 #include "tests/support/TablesFixture.h"
 
 #include <cstring>

@@ -8,7 +8,7 @@
 #include "documents/CLigne.h"
 #include "documents/DocumentContext.h"
 #include "tables/items/CArticle.h"
-#include "tests/documents/StoreRecord.h"
+#include "tests/support/StoreRecord.h"
 #include "tests/support/TablesFixture.h"
 
 #include <functional>

@@ -5,8 +5,8 @@
 #include "dictionary/rec/Ligne.h"
 #include "documents/CPiece.h"
 #include "tables/items/PromosRemises.h"
-#include "tests/documents/StoreRecord.h"
 #include "tests/documents/TransferSupport.h"
+#include "tests/support/StoreRecord.h"
 #include "tests/support/TablesFixture.h"
 
 #include <cstring>

@@ -4,8 +4,8 @@
 #include "dictionary/rec/LigneComp.h"
 #include "dictionary/rec/Piece.h"
 #include "documents/QteReappro.h"
-#include "tests/documents/StoreRecord.h"
 #include "tests/support/StockFixture.h"
+#include "tests/support/StoreRecord.h"
 
 using namespace tx::documents;
 

@@ -6,8 +6,8 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "tests/documents/StatRecords.h"
-#include "tests/documents/StoreRecord.h"
 #include "tests/support/StockFixture.h"
+#include "tests/support/StoreRecord.h"
 
 #include <algorithm>
 #include <utility>

@@ -6,9 +6,9 @@
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
-#include "tests/documents/StoreRecord.h"
+#include "tests/support/RecordingProgress.h"
 #include "tests/support/StockFixture.h"
-#include "tests/upgrade/RecordingProgress.h"
+#include "tests/support/StoreRecord.h"
 
 #include <string>
 #include <vector>

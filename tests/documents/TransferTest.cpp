@@ -10,8 +10,8 @@
 #include "documents/DocumentEffects.h"
 #include "tables/company/CSociete.h"
 #include "tables/reference/CDevises.h"
-#include "tests/documents/StoreRecord.h"
 #include "tests/documents/TransferSupport.h"
+#include "tests/support/StoreRecord.h"
 #include "tests/support/TablesFixture.h"
 
 #include <cstring>

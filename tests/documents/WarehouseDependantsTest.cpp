@@ -7,8 +7,8 @@
 #include "dictionary/rec/StatArt.h"
 #include "documents/CPiece.h"
 #include "documents/DependancesDepots.h"
-#include "tests/documents/StoreRecord.h"
 #include "tests/support/ReferenceFixture.h"
+#include "tests/support/StoreRecord.h"
 
 #include <cstring>
 #include <memory>

@@ -1,6 +1,6 @@
 // The order of the opening sequence and its markers, watched through the services it calls:
 // every outside call and every upgrade step lands in one list.
-#include "tests/dossier/OpeningSupport.h"
+#include "tests/support/OpeningSupport.h"
 
 #include "dossier/DossierRecord.h"
 #include "platform/dictionary/DDico.h"

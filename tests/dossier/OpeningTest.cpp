@@ -1,6 +1,6 @@
 // Creating, preparing and opening dossiers: the folder, the document, the template and the
 // opening sequence over a real dossier in a temporary folder, with the outside services doubled.
-#include "tests/dossier/OpeningSupport.h"
+#include "tests/support/OpeningSupport.h"
 
 #include "core/ResourceText.h"
 #include "dossier/AppContext.h"

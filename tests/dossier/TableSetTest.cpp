@@ -1,6 +1,6 @@
 // The table factory, the release of the table set, the check of a table file and the dossier's
 // logs.
-#include "tests/dossier/OpeningSupport.h"
+#include "tests/support/OpeningSupport.h"
 
 #include "dossier/AppContext.h"
 #include "dossier/DossierLog.h"

@@ -9,7 +9,7 @@
 #include "entry/tabs/OngletsSimples.h"
 #include "shell/app/InstallChampsPerso.h"
 #include "tests/entry/EntryFixture.h"
-#include "tests/shell/ChampsPersoScript.h"
+#include "tests/support/ChampsPersoScript.h"
 
 #include <gtest/gtest.h>
 

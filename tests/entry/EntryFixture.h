@@ -19,7 +19,7 @@
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CPays.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/support/DemoAppTest.h"
 
 #include <QApplication>
 #include <QKeyEvent>

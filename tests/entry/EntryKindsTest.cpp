@@ -5,10 +5,10 @@
 #include "entry/AjoutComEtatDevisDlg.h"
 #include "entry/FactureTabbedView.h"
 #include "platform/os/RegKey.h"
-#include "shell/users/UserLogin.h"
 #include "tables/parties/CClient.h"
 #include "tables/reference/CDetailsEtatDevis.h"
 #include "tests/entry/EntryFixture.h"
+#include "users/UserLogin.h"
 
 #include <QComboBox>
 #include <QLineEdit>

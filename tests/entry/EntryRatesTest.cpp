@@ -8,8 +8,8 @@
 #include "tables/base/ArrondiMontant.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/EcoMobilier.h"
-#include "tests/documents/StoreRecord.h"
 #include "tests/entry/EntryFixture.h"
+#include "tests/support/StoreRecord.h"
 
 #include <QAbstractButton>
 

@@ -28,9 +28,9 @@
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
 #include "tables/reference/CTextes.h"
-#include "tests/documents/StoreRecord.h"
 #include "tests/entry/EntryFixture.h"
 #include "tests/support/RecordingOpener.h"
+#include "tests/support/StoreRecord.h"
 #include "windows/controls/AmountControls.h"
 #include "windows/controls/PopupCalculator.h"
 

@@ -4,8 +4,8 @@
 // line with it; a composite's fixed list whose weights alone change; a locked document's
 // components only shown.
 #include "dictionary/rec/Composant.h"
-#include "tests/documents/StoreRecord.h"
 #include "tests/entry/EntryFixture.h"
+#include "tests/support/StoreRecord.h"
 
 #include "entry/kits/ComposantsForfaitDlg.h"
 #include "entry/kits/PieceComposantsDlg.h"

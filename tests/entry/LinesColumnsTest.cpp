@@ -5,9 +5,9 @@
 #include "dictionary/rec/ArtFourn.h"
 #include "dictionary/rec/Representant.h"
 #include "dictionary/rec/Unite.h"
-#include "tests/documents/StoreRecord.h"
 #include "tests/entry/EntryFixture.h"
-#include "tests/entry/MasterItem.h"
+#include "tests/support/MasterItem.h"
+#include "tests/support/StoreRecord.h"
 
 #include "entry/FactureTabbedView.h"
 #include "tables/base/ChoiceList.h"

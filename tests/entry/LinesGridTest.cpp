@@ -5,8 +5,8 @@
 #include "dictionary/rec/Composant.h"
 #include "dictionary/rec/Remise.h"
 #include "dictionary/rec/Representant.h"
-#include "tests/documents/StoreRecord.h"
 #include "tests/entry/EntryFixture.h"
+#include "tests/support/StoreRecord.h"
 
 #include "core/Loc.h"
 #include "dossier/AppContext.h"

@@ -25,7 +25,7 @@
 
 #include "lists/grid/EGridPropSheet.h"
 #include "lists/lookup/BrowseDlg.h"
-#include "tests/entry/MasterItem.h"
+#include "tests/support/MasterItem.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 // stock documents, and the naming of the grid's values.
 #include "entry/selection/SelectionAchatPieceGeneriqueDlg.h"
 #include "tests/entry/EntryFixture.h"
-#include "tests/entry/MasterItem.h"
+#include "tests/support/MasterItem.h"
 
 #include "dictionary/rec/Ligne.h"
 #include "documents/CLigne.h"

@@ -18,7 +18,7 @@
 #include "shell/app/InstallConsultations.h"
 #include "shell/app/InstallPieceWindows.h"
 #include "tables/parties/CClient.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 
 #include <filesystem>
 #include <string>

@@ -5,9 +5,9 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/StatusBar.h"
 #include "shell/app/ServiceTimers.h"
-#include "tests/shell/ShellTestApp.h"
-#include "tests/shell/ShellTestFolder.h"
 #include "tests/support/RecordingUsageLog.h"
+#include "tests/support/ShellTestApp.h"
+#include "tests/support/ShellTestFolder.h"
 
 #include <gtest/gtest.h>
 

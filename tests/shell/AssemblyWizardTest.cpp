@@ -32,8 +32,8 @@
 #include "tables/items/CFamille.h"
 #include "tables/parties/CFourn.h"
 #include "tables/stats/SArticleStock.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/DocumentPrintFixture.h"
+#include "tests/support/ProgramListsTest.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/bound/EEdit.h"
 

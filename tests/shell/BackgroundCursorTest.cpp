@@ -3,7 +3,7 @@
 #include "platform/sms/SmsProviders.h"
 #include "platform/sms/SmsSender.h"
 #include "platform/ui/WaitCursor.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/support/DemoAppTest.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -12,8 +12,8 @@
 #include "shell/app/DlgSauvegarderDossier.h"
 #include "shell/app/InstallBackup.h"
 #include "shell/app/InstallPreferences.h"
-#include "tests/shell/ShellTestApp.h"
-#include "tests/shell/ShellTestFolder.h"
+#include "tests/support/ShellTestApp.h"
+#include "tests/support/ShellTestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -33,7 +33,7 @@
 #include "tables/payments/CPaiement.h"
 #include "tables/payments/ModelesSepa.h"
 #include "tables/reference/CDevises.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/support/DemoAppTest.h"
 #include "tests/support/DossierIdentity.h"
 #include "tests/support/XmlSchema.h"
 

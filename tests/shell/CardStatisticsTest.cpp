@@ -31,9 +31,9 @@
 #include "tables/stats/CStatArt.h"
 #include "tables/stats/CStatCli.h"
 #include "tables/stats/CStatCotes.h"
-#include "tests/entry/MasterItem.h"
-#include "tests/shell/ProgramListsTest.h"
 #include "tests/shell/Warehouses.h"
+#include "tests/support/MasterItem.h"
+#include "tests/support/ProgramListsTest.h"
 #include "windows/frames/EPropertySheet.h"
 
 #include <gtest/gtest.h>

@@ -24,7 +24,7 @@
 #include "tables/parties/CStatut.h"
 #include "tables/stats/CStrat.h"
 #include "tests/shell/PreferencesAppTest.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 #include "windows/bound/EEdit.h"
 
 #include <functional>

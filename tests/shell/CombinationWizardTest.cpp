@@ -15,7 +15,7 @@
 #include "tables/company/CSociete.h"
 #include "tables/items/CArbreRepartition.h"
 #include "tables/items/CGamme.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 #include "windows/controls/GammeTreeCtrl.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@
 #include "tables/items/EcoMobilier.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CHistDev.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 
 #include <QComboBox>
 #include <QFontComboBox>

@@ -18,8 +18,8 @@
 #include "tables/items/CArticle.h"
 #include "tables/parties/CFourn.h"
 #include "tables/reference/CDevises.h"
-#include "tests/shell/ProgramListsTest.h"
 #include "tests/shell/Warehouses.h"
+#include "tests/support/ProgramListsTest.h"
 
 #include <QAbstractButton>
 #include <QTabBar>

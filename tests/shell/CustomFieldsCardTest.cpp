@@ -22,12 +22,12 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/InstallChampsPerso.h"
-#include "shell/users/UserLogin.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CEtatAffaire.h"
 #include "tables/parties/CFourn.h"
-#include "tests/shell/ChampsPersoScript.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ChampsPersoScript.h"
+#include "tests/support/ProgramListsTest.h"
+#include "users/UserLogin.h"
 #include "windows/controls/DlgModifVarPerso.h"
 
 #include <gtest/gtest.h>

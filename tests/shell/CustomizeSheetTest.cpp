@@ -6,8 +6,8 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/Text.h"
-#include "tests/shell/DemoAppTest.h"
 #include "tests/shell/MainFrameFixture.h"
+#include "tests/support/DemoAppTest.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -12,7 +12,7 @@
 #include "dictionary/rec/RemiseGrille.h"
 #include "platform/engine/EDate.h"
 #include "tables/base/TextesCles.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 
 #include <gtest/gtest.h>
 

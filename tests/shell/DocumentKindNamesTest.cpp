@@ -3,8 +3,8 @@
 #include "core/Cp1252.h"
 #include "documents/DocumentContext.h"
 #include "platform/ui/ModalRunner.h"
-#include "tests/shell/ShellTestApp.h"
-#include "tests/shell/ShellTestFolder.h"
+#include "tests/support/ShellTestApp.h"
+#include "tests/support/ShellTestFolder.h"
 
 #include <gtest/gtest.h>
 

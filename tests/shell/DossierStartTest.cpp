@@ -14,8 +14,8 @@
 #include "shell/app/DossierSession.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
-#include "tests/shell/ShellTestApp.h"
-#include "tests/shell/ShellTestFolder.h"
+#include "tests/support/ShellTestApp.h"
+#include "tests/support/ShellTestFolder.h"
 
 #include <gtest/gtest.h>
 

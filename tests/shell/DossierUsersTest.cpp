@@ -12,14 +12,14 @@
 #include "shell/app/DefaultWarehouse.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
-#include "shell/users/DossierPasswordDlg.h"
-#include "shell/users/LoginDlg.h"
-#include "shell/users/UserLogin.h"
 #include "tables/company/CConnexions.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CDepotUser.h"
-#include "tests/shell/ShellTestApp.h"
-#include "tests/shell/ShellTestFolder.h"
+#include "tests/support/ShellTestApp.h"
+#include "tests/support/ShellTestFolder.h"
+#include "users/DossierPasswordDlg.h"
+#include "users/LoginDlg.h"
+#include "users/UserLogin.h"
 
 #include <gtest/gtest.h>
 

@@ -35,7 +35,7 @@
 #include "tables/items/GrillesTarifs.h"
 #include "tables/stats/CStatArt.h"
 #include "tables/stats/CStatCotes.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 #include "windows/controls/GEditCombo.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/EPropertySheet.h"

@@ -8,7 +8,7 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalRunner.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 #include "windows/controls/CWndImage.h"
 #include "windows/frames/CInfoImage.h"
 

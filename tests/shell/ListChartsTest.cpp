@@ -16,7 +16,7 @@
 #include "shell/frame/MainFrame.h"
 #include "shell/frame/TaskPanel.h"
 #include "tables/stats/CStatCli.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 
 #include <QAction>
 #include <QBarSeries>

@@ -28,9 +28,9 @@
 #include "tables/payments/CModeRegl.h"
 #include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
-#include "tests/entry/MasterItem.h"
-#include "tests/shell/ProgramListsTest.h"
 #include "tests/shell/Warehouses.h"
+#include "tests/support/MasterItem.h"
+#include "tests/support/ProgramListsTest.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "shell/app/InstallListWindows.h"
 #include "shell/app/MenuCommands.h"
 #include "shell/frame/MainFrame.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/support/DemoAppTest.h"
 
 #include <QAction>
 #include <QApplication>

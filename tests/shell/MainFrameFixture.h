@@ -6,7 +6,7 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/ToolBar.h"
 #include "shell/frame/MainFrame.h"
-#include "tests/shell/ShellTestFolder.h"
+#include "tests/support/ShellTestFolder.h"
 
 #include <QApplication>
 #include <QWidget>

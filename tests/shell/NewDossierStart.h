@@ -4,8 +4,8 @@
 
 #include "dossier/CFolder.h"
 #include "dossier/CTarlenDoc.h"
-#include "tests/shell/ShellTestApp.h"
-#include "tests/shell/ShellTestFolder.h"
+#include "tests/support/ShellTestApp.h"
+#include "tests/support/ShellTestFolder.h"
 
 #include <gtest/gtest.h>
 

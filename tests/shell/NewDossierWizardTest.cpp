@@ -14,7 +14,7 @@
 #include "tables/base/AppTables.h"
 #include "tables/company/CInfos.h"
 #include "tables/company/CSociete.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/support/DemoAppTest.h"
 
 #include <QApplication>
 #include <QTest>

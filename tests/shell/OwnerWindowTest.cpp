@@ -1,7 +1,7 @@
 // The owner of a document window's save prompt: disabled around the prompt, then enabled again.
 #include "platform/ui/ModalRunner.h"
-#include "tests/shell/ShellTestApp.h"
-#include "tests/shell/ShellTestFolder.h"
+#include "tests/support/ShellTestApp.h"
+#include "tests/support/ShellTestFolder.h"
 
 #include <gtest/gtest.h>
 

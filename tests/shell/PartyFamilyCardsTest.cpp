@@ -13,7 +13,7 @@
 #include "resources/StringIds.h"
 #include "tables/parties/FamilyPropagation.h"
 #include "tables/reference/CFactPeriode.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 #include "windows/frames/EPropertySheet.h"
 
 #include <QAbstractButton>

@@ -12,7 +12,6 @@
 #include "platform/ui/ModalRunner.h"
 #include "resources/StringIds.h"
 #include "shell/app/InstallPayments.h"
-#include "shell/users/UserLogin.h"
 #include "tables/base/AppTables.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
@@ -20,7 +19,8 @@
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/support/DemoAppTest.h"
+#include "users/UserLogin.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "dictionary/rec/ModeRegl.h"
 #include "documents/ConditionReglement.h"
 #include "tables/payments/CModeRegl.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 #include "windows/bound/EEdit.h"
 #include "windows/controls/OwnTableEdits.h"
 

@@ -19,7 +19,6 @@
 #include "print/options/SelectionPages.h"
 #include "resources/StringIds.h"
 #include "shell/app/InstallPayments.h"
-#include "shell/users/UserLogin.h"
 #include "tables/base/AppTables.h"
 #include "tables/base/ArrondiMontant.h"
 #include "tables/company/CConnexions.h"
@@ -33,7 +32,8 @@
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
 #include "tables/reference/CDevises.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
+#include "users/UserLogin.h"
 #include "windows/CardView.h"
 
 #include <cfloat>

@@ -2,8 +2,8 @@
 // programs a test desktop opens PDF and CSV files with.
 #include "core/ChainePath.h"
 #include "shell/app/TarlenApp.h"
-#include "tests/platform/os/FakeDesktop.h"
-#include "tests/shell/ShellTestFolder.h"
+#include "tests/support/FakeDesktop.h"
+#include "tests/support/ShellTestFolder.h"
 
 #include <gtest/gtest.h>
 

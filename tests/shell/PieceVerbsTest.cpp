@@ -4,8 +4,8 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Wnd.h"
 #include "resources/StringIds.h"
-#include "tests/shell/ShellTestApp.h"
-#include "tests/shell/ShellTestFolder.h"
+#include "tests/support/ShellTestApp.h"
+#include "tests/support/ShellTestFolder.h"
 
 #include <QApplication>
 

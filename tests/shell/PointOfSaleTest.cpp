@@ -3,7 +3,7 @@
 // also once that dossier is closed; when it cannot start, the user is told why.
 #include "core/ChainePath.h"
 #include "core/NativePath.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/support/DemoAppTest.h"
 #include "tests/support/RecordingMessageBoxes.h"
 
 #include <QApplication>

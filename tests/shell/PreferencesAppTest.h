@@ -4,7 +4,7 @@
 #pragma once
 
 #include "shell/app/InstallPreferences.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/support/DemoAppTest.h"
 
 namespace tx::test {
 

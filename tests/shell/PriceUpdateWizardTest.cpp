@@ -22,7 +22,7 @@
 #include "tables/items/CMAJArt.h"
 #include "tables/items/GrillesTarifs.h"
 #include "tables/parties/CEtatAffaire.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/support/DemoAppTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -14,7 +14,7 @@
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
 #include "tables/items/PromosRemises.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

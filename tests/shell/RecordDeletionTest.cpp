@@ -19,7 +19,7 @@
 #include "tables/reference/CImages.h"
 #include "tables/reference/CMemos.h"
 #include "tables/reference/CRaccourcis.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 
 #include <gtest/gtest.h>

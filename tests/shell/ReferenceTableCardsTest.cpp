@@ -19,7 +19,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Text.h"
 #include "tables/reference/CPays.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 #include "tests/support/RecordingOpener.h"
 #include "windows/PhoneMenuRequest.h"
 #include "windows/controls/CountryCombo.h"

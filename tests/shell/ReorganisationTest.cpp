@@ -10,7 +10,7 @@
 #include "shell/app/InstallReorganisation.h"
 #include "tables/company/CConnexions.h"
 #include "tables/parties/CEtatAffaire.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/support/DemoAppTest.h"
 
 #include <sqlite3.h>
 

@@ -19,7 +19,7 @@
 #include "tables/items/CArtFourn.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CFourn.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/support/DemoAppTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>

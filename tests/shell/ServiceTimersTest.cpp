@@ -4,8 +4,8 @@
 // interactive use only.
 #include "shell/app/ServiceTimers.h"
 
-#include "tests/shell/ShellTestApp.h"
-#include "tests/shell/ShellTestFolder.h"
+#include "tests/support/ShellTestApp.h"
+#include "tests/support/ShellTestFolder.h"
 
 #include <gtest/gtest.h>
 

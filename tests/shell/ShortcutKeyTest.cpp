@@ -6,7 +6,7 @@
 #include "dictionary/rec/Raccourcis.h"
 #include "platform/ui/ModalRunner.h"
 #include "tables/reference/CRaccourcis.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 #include "windows/frames/CAssignKeyDlg.h"
 
 #include <QApplication>

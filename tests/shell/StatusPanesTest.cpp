@@ -5,7 +5,7 @@
 #include "platform/ui/MessageString.h"
 #include "platform/ui/ToolBar.h"
 #include "shell/frame/MainFrame.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/support/DemoAppTest.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,10 +9,10 @@
 #include "platform/ui/TaskDialog.h"
 #include "shell/app/Splash.h"
 #include "shell/frame/MainFrame.h"
-#include "shell/users/LoginDlg.h"
-#include "shell/users/UserLogin.h"
-#include "tests/shell/ShellTestFolder.h"
 #include "tests/support/RecordingCmdUI.h"
+#include "tests/support/ShellTestFolder.h"
+#include "users/LoginDlg.h"
+#include "users/UserLogin.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,10 +1,10 @@
 // The users of the program: the user list, the change of password and the administration
 // dialogs, worked through the modal script.
 #include "platform/ui/ModalRunner.h"
-#include "shell/users/ChangePasswordDlg.h"
-#include "shell/users/UserLogin.h"
-#include "shell/users/UsersDlg.h"
-#include "tests/shell/ShellTestFolder.h"
+#include "tests/support/ShellTestFolder.h"
+#include "users/ChangePasswordDlg.h"
+#include "users/UserLogin.h"
+#include "users/UsersDlg.h"
 
 #include <gtest/gtest.h>
 

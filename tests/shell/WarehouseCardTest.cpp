@@ -12,7 +12,7 @@
 #include "tables/items/CArticle.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CVilles.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 #include "windows/PhoneMenuRequest.h"
 
 #include <gtest/gtest.h>

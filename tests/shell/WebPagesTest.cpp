@@ -16,7 +16,7 @@
 #include "tables/base/TextesCles.h"
 #include "tables/items/CDescArt.h"
 #include "tables/items/CFamille.h"
-#include "tests/shell/ProgramListsTest.h"
+#include "tests/support/ProgramListsTest.h"
 #include "windows/bound/EButton.h"
 #include "windows/bound/EEdit.h"
 #include "windows/frames/CFichiersDocTemplate.h"

@@ -11,10 +11,10 @@
 #include "shell/app/RecentDossiers.h"
 #include "shell/app/WelcomeGate.h"
 #include "shell/frame/WelcomeScreen.h"
-#include "shell/users/UserLogin.h"
-#include "tests/shell/ShellTestApp.h"
-#include "tests/shell/ShellTestFolder.h"
 #include "tests/support/RecordingMessageBoxes.h"
+#include "tests/support/ShellTestApp.h"
+#include "tests/support/ShellTestFolder.h"
+#include "users/UserLogin.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,6 @@
 // The company record: defaults by creation date, range settings, lists and checks, and the
 // document numbering with its counters, ceiling, rewind, dated switches and date order.
+#include "dossier/PieceKinds.h"
 #include "tables/company/CNumTemp.h"
 #include "tables/company/CSociete.h"
 #include "tables/reference/CPays.h"
@@ -201,10 +202,10 @@ TEST_F(SocieteTest, EachKindTakesItsOwnCounter) {
 
 TEST_F(SocieteTest, TillReceiptsHaveNoCounter) {
     sNumeroPiece n = Numero("ZZ", 77);
-    EXPECT_TRUE(societe->GetNextNumPiece(nullptr, CSociete::kTicketCaisse, &n, true));
+    EXPECT_TRUE(societe->GetNextNumPiece(nullptr, tx::documents::kTicket, &n, true));
     EXPECT_STREQ(n.prefixe, "ZZ");
     EXPECT_EQ(n.numero, 77);
-    EXPECT_FALSE(societe->GetCompteur(CSociete::kTicketCaisse, n));
+    EXPECT_FALSE(societe->GetCompteur(tx::documents::kTicket, n));
 }
 
 TEST_F(SocieteTest, ReservationSkipsNumbersAlreadyUsed) {

@@ -1,5 +1,6 @@
-// The layer check: includes against folder rules, Qt headers, own-folder and unruled includes;
-// the map page's row for every ruled folder.
+// The layer check: includes against folder rules, Qt headers, own-folder and unruled includes,
+// tests reaching into another test folder, cycles among top folders; the map page's row for
+// every ruled folder.
 #include "LayerRules.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,16 @@ TEST(LayerRulesTest, IncludesAgainstTheRules) {
          "documents/D.cpp:1: includes \"core/C.h\": documents may use only tables/*"},
         {"tables/a/A.cpp", "#include \"tables/b/B.h\"\n",
          "tables/a/A.cpp:1: includes \"tables/b/B.h\": tables/a may use only core"},
+        // A test includes the headers of its own folder and the shared fixtures only.
+        {"tests/core/T.cpp",
+         "#include \"tests/core/Fixture.h\"\n#include \"tests/support/TablesFixture.h\"\n", ""},
+        {"tests/support/A.h", "#include \"tests/support/B.h\"\n", ""},
+        {"tests/print/stats/T.cpp", "#include \"tests/print/lists/ListFixture.h\"\n",
+         "tests/print/stats/T.cpp:1: includes \"tests/print/lists/ListFixture.h\": a test "
+         "includes only its own folder's headers and the shared fixtures of tests/support/"},
+        {"tests/print/T.cpp", "#include \"tests/print/lists/ListFixture.h\"\n",
+         "tests/print/T.cpp:1: includes \"tests/print/lists/ListFixture.h\": a test "
+         "includes only its own folder's headers and the shared fixtures of tests/support/"},
     };
     for (const Case& c : cases) {
         const auto found = CheckFile(rules, c.file, c.text);
@@ -59,6 +70,46 @@ TEST(LayerRulesTest, IncludesAgainstTheRules) {
         EXPECT_EQ(found[0].file + ":" + std::to_string(found[0].line) + ": " + found[0].message,
                   c.message);
     }
+}
+
+TEST(LayerRulesTest, TopFoldersThatIncludeEachOtherAreACycle) {
+    Rules rules;
+    std::string error;
+    ASSERT_TRUE(ParseRules("core:\nshell: *\nmaintenance: core shell/users\nshell/users: core\n"
+                           "print/a: core\nprint/b: print/a\nlists: print/b\n",
+                           rules, error))
+        << error;
+    using tx::layercheck::Include;
+    // Each include is allowed by its folder's rule, yet maintenance and shell include each
+    // other; print/b -> print/a stays inside one top folder, and lists -> print does not
+    // come back.
+    const std::vector<Include> includes = {
+        {"shell/app/A.cpp", 3, "maintenance/M.h"},
+        {"shell/app/B.cpp", 4, "maintenance/N.h"},
+        {"maintenance/M.cpp", 9, "shell/users/U.h"},
+        {"print/b/B.cpp", 1, "print/a/A.h"},
+        {"lists/L.cpp", 2, "print/b/B.h"},
+        {"maintenance/M.cpp", 2, "Local.h"},
+        {"core/C.cpp", 5, "unruled/X.h"},
+    };
+    const auto found = tx::layercheck::TopFolderCycles(rules, includes);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].file + ":" + std::to_string(found[0].line) + ": " + found[0].message,
+              "maintenance/M.cpp:9: top folders include each other: maintenance "
+              "(maintenance/M.cpp:9 includes \"shell/users/U.h\") -> shell (shell/app/A.cpp:3 "
+              "includes \"maintenance/M.h\") -> maintenance");
+    // A longer cycle through a third folder is found too, once.
+    const std::vector<Include> longer = {{"lists/L.cpp", 2, "print/b/B.h"},
+                                         {"print/a/A.cpp", 7, "shell/app/S.h"},
+                                         {"shell/S.cpp", 1, "lists/L.h"}};
+    const auto around = tx::layercheck::TopFolderCycles(rules, longer);
+    ASSERT_EQ(around.size(), 1u);
+    EXPECT_EQ(around[0].message,
+              "top folders include each other: lists (lists/L.cpp:2 includes \"print/b/B.h\") "
+              "-> print (print/a/A.cpp:7 includes \"shell/app/S.h\") -> shell (shell/S.cpp:1 "
+              "includes \"lists/L.h\") -> lists");
+    EXPECT_TRUE(
+        tx::layercheck::TopFolderCycles(rules, {includes.begin() + 3, includes.end()}).empty());
 }
 
 TEST(LayerRulesTest, MalformedRulesAreRefused) {

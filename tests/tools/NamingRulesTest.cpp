@@ -1,5 +1,7 @@
-// The naming check: constants repeating a table's number, arrays of bare table numbers, and
-// transactions started by hand, each where the rules forbid them and nowhere else.
+// The naming check, one case per form it refuses: constants and enumerations repeating a
+// table's number, arrays of bare table numbers, table numbers as arguments, list elements and
+// case labels, rights and commands asked for by number, transactions started by hand; each
+// where the rules forbid them and nowhere else.
 #include "NamingRules.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +20,8 @@ NamingRules SampleNaming() {
     std::string error;
     EXPECT_TRUE(ParseNamingRules("# comment\ntransactions: platform/engine tests\n"
                                  "table-numbers: dictionary tests\n"
-                                 "not-a-table: ui/Icons.h kIconFax\n",
+                                 "not-a-table: ui/Icons.h kIconFax\n"
+                                 "not-a-table: ui/Icons.h 2005\n",
                                  rules, error))
         << error;
     return rules;
@@ -59,16 +62,65 @@ TEST(NamingRulesTest, PlacesAgainstTheRules) {
          "EnUneTransaction or TableTransaction (tables/base/Transaction.h)"},
         {"a/A.cpp", "  // table.StartTransaction() is not called here\n", ""},
         {"platform/engine/E.cpp", "bool EDataTable::StartTransaction() {\n", ""},
+        // A constant initialised in braces, without "=".
+        {"a/A.cpp", "const std::vector<uint32_t> kHidden{1190, 1427, 1116};\n",
+         "a/A.cpp:1: kHidden holds 2 bare table numbers: use tx::rec::Client::kTable, "
+         "tx::rec::Article::kTable"},
+        {"a/A.cpp", "constexpr uint32_t kItems{1116};\n",
+         "a/A.cpp:1: kItems = 1116 is a table's number: use tx::rec::Article::kTable"},
+        // An enumeration of table numbers; a lone enumerator equal to one among others is not.
+        {"a/A.h",
+         "enum Source : uint32_t {\n    kNone = 0,\n    kItems = 1116,\n    kParties = 1190\n};\n",
+         "a/A.h:3: kItems = 1116 is a table's number: use tx::rec::Article::kTable\n"
+         "a/A.h:4: kParties = 1190 is a table's number: use tx::rec::Client::kTable"},
+        {"a/A.h", "enum : UINT { kOwnerId = 1190, kName = 26711, kCode = 26713 };\n", ""},
+        // A call's argument, a braced list's element, a case label.
+        {"a/A.cpp", "auto t = DossierApp::AllocTable(1190);\n",
+         "a/A.cpp:1: 1190 is a table's number: use tx::rec::Client::kTable"},
+        {"a/A.cpp", "return {\n    2005, &O::NbPieces};\n",
+         "a/A.cpp:2: 2005 is a table's number: use tx::rec::Piece::kTable"},
+        {"a/A.cpp", "switch (table) {\ncase 1116u:\n",
+         "a/A.cpp:2: 1116 is a table's number: use tx::rec::Article::kTable"},
+        // ... but not the year of a date, a number in a text, an arithmetic operand, a number
+        // named as an exception, nor the lines of a constant array judged as a whole.
+        {"a/A.cpp", "const EDate last(31, 12, 2005);\nLog(\"(1190)\");\nint n = (1116 + 1);\n", ""},
+        {"ui/Icons.h", "button.Create(host, 2005);\n", ""},
+        {"a/A.cpp", "constexpr UINT kIds[] = {\n    26765, 1190,\n    26768, 26770};\n", ""},
+        // A right or a command asked for by its number.
+        {"a/A.cpp", "if (m_shell.HasRight(173))\n    m_shell.PostCommand(20213);\n",
+         "a/A.cpp:1: HasRight(173) names a right by its number: give the number a name\n"
+         "a/A.cpp:2: PostCommand(20213) names a command by its number: give the number a name"},
+        {"a/A.cpp", "if (HasRight(171) || HasRight(kDroitTableauDeBord)) PostCommand(6267u);\n",
+         "a/A.cpp:1: HasRight(171) names a right by its number: give the number a name\n"
+         "a/A.cpp:1: PostCommand(6267u) names a command by its number: give the number a name"},
+        {"a/A.cpp", "if (HasRight(kDroitTableauDeBord))\n    PostCommand(command);\n", ""},
+        // A document kind compared with or set to a number, or a case label of a switch on one.
+        {"a/A.cpp", "if (ligne.TypePiece() == 27)\n",
+         "a/A.cpp:1: a document kind compared with 27: use the kinds' names and predicates "
+         "(dossier/PieceKinds.h)"},
+        {"a/A.cpp", "return kind >= 19 && 24 != m.kind;\n",
+         "a/A.cpp:1: a document kind compared with 19: use the kinds' names and predicates "
+         "(dossier/PieceKinds.h)\n"
+         "a/A.cpp:1: a document kind compared with 24: use the kinds' names and predicates "
+         "(dossier/PieceKinds.h)"},
+        {"a/A.cpp",
+         "switch (ligne.TypePiece()) {\ncase kFacture:\n    break;\ncase 24:\n}\ncase 3:\n",
+         "a/A.cpp:4: a document kind compared with 24 (a case label): use the kinds' names and "
+         "predicates (dossier/PieceKinds.h)"},
+        {"a/A.cpp", "due.SetTypePiece(23);\n",
+         "a/A.cpp:1: a document kind set to 23: use the kinds' names and predicates "
+         "(dossier/PieceKinds.h)"},
+        {"a/A.cpp", "if (ticket)\n    m.kind = 25;\nuint8_t kind = 0;\n",
+         "a/A.cpp:2: a document kind set to 25: use the kinds' names and predicates "
+         "(dossier/PieceKinds.h)"},
+        {"a/A.cpp", "if (IsVente(kind) && kind != kTicket && promoKind == 2 && typeKit < 3)\n", ""},
     };
     for (const Case& c : cases) {
-        const auto found = CheckFile(rules, kNamedTables, c.file, c.text);
-        if (*c.message == 0) {
-            EXPECT_TRUE(found.empty()) << c.file << ": " << c.text << found.front().message;
-            continue;
-        }
-        ASSERT_EQ(found.size(), 1u) << c.text;
-        EXPECT_EQ(found[0].file + ":" + std::to_string(found[0].line) + ": " + found[0].message,
-                  c.message);
+        std::string messages;
+        for (const auto& v : CheckFile(rules, kNamedTables, c.file, c.text))
+            messages += (messages.empty() ? "" : "\n") + v.file + ":" + std::to_string(v.line) +
+                        ": " + v.message;
+        EXPECT_EQ(messages, c.message) << c.file << ": " << c.text;
     }
 }
 

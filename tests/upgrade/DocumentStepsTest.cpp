@@ -1,6 +1,6 @@
 // The statistics rebuild and the document, agenda and master-data steps, on records shaped as
 // an older version left them.
-#include "tests/upgrade/RecordingProgress.h"
+#include "tests/support/RecordingProgress.h"
 #include "tests/upgrade/RecordsFixture.h"
 #include "upgrade/UpgradeSteps.h"
 

@@ -1,5 +1,5 @@
 // The payments and due-dates upgrade on records shaped as an older version left them.
-#include "tests/upgrade/RecordingProgress.h"
+#include "tests/support/RecordingProgress.h"
 #include "tests/upgrade/RecordsFixture.h"
 #include "upgrade/UpgradeSteps.h"
 

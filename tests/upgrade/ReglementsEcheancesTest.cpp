@@ -1,6 +1,6 @@
 // Payments and due dates of an older version put in agreement in three passes, then the data
 // recalculation.
-#include "tests/upgrade/RecordingProgress.h"
+#include "tests/support/RecordingProgress.h"
 #include "tests/upgrade/RecordsFixture.h"
 #include "upgrade/UpgradeSteps.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/os/IniDocument.h"
-#include "tests/dossier/OpeningSupport.h"
+#include "tests/support/OpeningSupport.h"
 #include "tests/upgrade/OldDossier.h"
 #include "upgrade/UpgradeSteps.h"
 

@@ -10,7 +10,7 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
-#include "tests/windows/FramedTablesFixture.h"
+#include "tests/support/FramedTablesFixture.h"
 #include "windows/CardView.h"
 
 #include <QApplication>

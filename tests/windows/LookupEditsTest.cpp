@@ -7,7 +7,7 @@
 #include "platform/os/RegKey.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WinApp.h"
-#include "tests/windows/FramedTablesFixture.h"
+#include "tests/support/FramedTablesFixture.h"
 #include "windows/CardView.h"
 #include "windows/controls/LookupDialog.h"
 #include "windows/controls/OwnTableEdits.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -51,6 +52,48 @@ bool InTrees(const Rule& rule, const std::string& folder) {
                        [&](const std::string& tree) { return StartsWithFolder(folder, tree); });
 }
 
+// The test programs' tree, and the fixtures every test may include.
+const std::string kTests = "tests";
+const std::string kTestSupport = "tests/support";
+
+std::string Parent(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string Top(const std::string& path) {
+    return path.substr(0, path.find('/'));
+}
+
+// One #include line: its number, the file it names and whether in angle brackets.
+struct IncludeLine {
+    int line = 0;
+    std::string target;
+    bool angled = false;
+};
+
+std::vector<IncludeLine> Includes(const std::string& text) {
+    std::vector<IncludeLine> found;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        line = Trim(line);
+        if (line.compare(0, 1, "#") != 0)
+            continue;
+        line = Trim(line.substr(1));
+        if (line.compare(0, 7, "include") != 0)
+            continue;
+        line = Trim(line.substr(7));
+        if (line.size() < 2)
+            continue;
+        const char close = line[0] == '<' ? '>' : line[0] == '"' ? '"' : 0;
+        const size_t end = close ? line.find(close, 1) : std::string::npos;
+        if (end != std::string::npos)
+            found.push_back({number, line.substr(1, end - 1), close == '>'});
+    }
+    return found;
+}
+
 bool IsQtHeader(const std::string& name) {
     return name.size() > 1 && name[0] == 'Q' &&
            (std::isupper(static_cast<unsigned char>(name[1])) || name.compare(0, 2, "Qt") == 0);
@@ -91,40 +134,96 @@ bool ParseRules(const std::string& text, Rules& rules, std::string& error) {
 std::vector<Violation> CheckFile(const Rules& rules, const std::string& path,
                                  const std::string& text) {
     std::vector<Violation> found;
+    const bool test = StartsWithFolder(path, kTests);
     const std::string folder = FolderOf(rules, path);
-    if (folder.empty())
+    if (folder.empty() && !test)
         return found;
-    const Rule& rule = rules.at(folder);
-    if (rule.any)
-        return found;
-    std::istringstream lines(text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        line = Trim(line);
-        if (line.compare(0, 1, "#") != 0)
-            continue;
-        line = Trim(line.substr(1));
-        if (line.compare(0, 7, "include") != 0)
-            continue;
-        line = Trim(line.substr(7));
-        if (line.size() < 2)
-            continue;
-        const char close = line[0] == '<' ? '>' : line[0] == '"' ? '"' : 0;
-        const size_t end = close ? line.find(close, 1) : std::string::npos;
-        if (end == std::string::npos)
-            continue;
-        const std::string target = line.substr(1, end - 1);
-        if (close == '>') {
-            if (IsQtHeader(target) && !rule.qt)
-                found.push_back(
-                    {path, number,
-                     "includes <" + target + ">: " + Describe(folder, rule) + " (no Qt)"});
+    for (const IncludeLine& include : Includes(text)) {
+        const std::string& target = include.target;
+        if (include.angled) {
+            if (!folder.empty() && IsQtHeader(target) && !rules.at(folder).qt &&
+                !rules.at(folder).any)
+                found.push_back({path, include.line,
+                                 "includes <" + target +
+                                     ">: " + Describe(folder, rules.at(folder)) + " (no Qt)"});
             continue;
         }
+        if (test && StartsWithFolder(target, kTests) && !StartsWithFolder(target, kTestSupport) &&
+            Parent(target) != Parent(path)) {
+            found.push_back({path, include.line,
+                             "includes \"" + target +
+                                 "\": a test includes only its own folder's headers and the "
+                                 "shared fixtures of " +
+                                 kTestSupport + "/"});
+            continue;
+        }
+        if (folder.empty() || rules.at(folder).any)
+            continue;
+        const Rule& rule = rules.at(folder);
         const std::string used = FolderOf(rules, target);
         if (used.empty() || used == folder || rule.uses.count(used) || InTrees(rule, used))
             continue;
-        found.push_back({path, number, "includes \"" + target + "\": " + Describe(folder, rule)});
+        found.push_back(
+            {path, include.line, "includes \"" + target + "\": " + Describe(folder, rule)});
+    }
+    return found;
+}
+
+std::vector<Include> QuotedIncludes(const std::string& path, const std::string& text) {
+    std::vector<Include> quoted;
+    for (const IncludeLine& include : Includes(text))
+        if (!include.angled)
+            quoted.push_back({path, include.line, include.target});
+    return quoted;
+}
+
+std::vector<Violation> TopFolderCycles(const Rules& rules, const std::vector<Include>& includes) {
+    // The top folders that hold a ruled folder, and for each pair of them the first include
+    // that goes from one to the other.
+    std::set<std::string> tops;
+    for (const auto& [folder, rule] : rules)
+        tops.insert(Top(folder));
+    std::map<std::string, std::map<std::string, const Include*>> edges;
+    for (const Include& include : includes) {
+        const std::string from = Top(include.file), to = Top(include.target);
+        if (from != to && tops.count(from) && tops.count(to) &&
+            !FolderOf(rules, include.target).empty() && !edges[from].count(to))
+            edges[from][to] = &include;
+    }
+    // Each cycle is reported once, from its smallest folder: the shortest way back to it
+    // through folders after it.
+    std::vector<Violation> found;
+    for (const std::string& start : tops) {
+        std::map<std::string, std::string> cameFrom;
+        std::vector<std::string> queue = {start};
+        bool closed = false;
+        for (size_t at = 0; at < queue.size() && !closed; ++at)
+            for (const auto& [next, include] : edges[queue[at]]) {
+                if (next == start) {
+                    cameFrom[start] = queue[at];
+                    closed = true;
+                    break;
+                }
+                if (next > start && !cameFrom.count(next)) {
+                    cameFrom[next] = queue[at];
+                    queue.push_back(next);
+                }
+            }
+        if (!closed)
+            continue;
+        std::vector<std::string> path = {start};
+        for (std::string at = cameFrom[start]; at != start; at = cameFrom[at])
+            path.insert(path.begin(), at);
+        path.insert(path.begin(), start);
+        std::string message = "top folders include each other:";
+        for (size_t i = 0; i + 1 < path.size(); ++i) {
+            const Include& step = *edges[path[i]][path[i + 1]];
+            message += (i ? " -> " : " ") + path[i] + " (" + step.file + ":" +
+                       std::to_string(step.line) + " includes \"" + step.target + "\")";
+        }
+        message += " -> " + start;
+        const Include& first = *edges[path[0]][path[1]];
+        found.push_back({first.file, first.line, message});
     }
     return found;
 }
@@ -155,9 +254,16 @@ std::string ReadText(const std::filesystem::path& file) {
 
 std::vector<Violation> CheckTree(const Rules& rules, const std::filesystem::path& root) {
     std::vector<Violation> found;
-    for (const std::string& file : SourceFiles(root))
-        for (Violation& v : CheckFile(rules, file, ReadText(root / file)))
+    std::vector<Include> includes;
+    for (const std::string& file : SourceFiles(root)) {
+        const std::string text = ReadText(root / file);
+        for (Violation& v : CheckFile(rules, file, text))
             found.push_back(std::move(v));
+        for (Include& include : QuotedIncludes(file, text))
+            includes.push_back(std::move(include));
+    }
+    for (Violation& v : TopFolderCycles(rules, includes))
+        found.push_back(std::move(v));
     return found;
 }
 

@@ -3,6 +3,13 @@
 // the record's code and name for the chart's title.
 #pragma once
 
+#include "dictionary/rec/Article.h"
+#include "dictionary/rec/Client.h"
+#include "dictionary/rec/FamCli.h"
+#include "dictionary/rec/Famille.h"
+#include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/TableauBord.h"
 #include "platform/engine/EDate.h"
 
 #include <array>
@@ -14,13 +21,13 @@ namespace tx::print::charts {
 // The chart kinds: the dictionary id of the list's table the chart was opened from.
 enum GraphSource : uint32_t {
     kGraphNone = 0,
-    kGraphArticle = 1116,
-    kGraphClient = 1190,
-    kGraphFamilleArticle = 1379,
-    kGraphFournisseur = 1427,
-    kGraphFamilleClient = 4761,
-    kGraphFamilleFournisseur = 10059,
-    kGraphTableauBord = 9865, // the company dashboard's years
+    kGraphArticle = tx::rec::Article::kTable,
+    kGraphClient = tx::rec::Client::kTable,
+    kGraphFamilleArticle = tx::rec::Famille::kTable,
+    kGraphFournisseur = tx::rec::Fourn::kTable,
+    kGraphFamilleClient = tx::rec::FamCli::kTable,
+    kGraphFamilleFournisseur = tx::rec::FamilleFourn::kTable,
+    kGraphTableauBord = tx::rec::TableauBord::kTable, // the company dashboard's years
 };
 
 bool IsGraphSource(uint32_t table);

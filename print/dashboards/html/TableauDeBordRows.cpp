@@ -4,6 +4,7 @@
 
 #include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
+#include "dossier/PieceKinds.h"
 #include "env/Time.h"
 #include "tables/base/TextesCles.h"
 #include "tables/parties/CCalendar.h"
@@ -18,7 +19,8 @@ namespace tx::print::dashboards {
 namespace {
 
 constexpr int kTableauDeBordMaxRows = 5;
-constexpr uint8_t kDashboardQuoteKind = 20, kDashboardQuoteInProgress = 1;
+// The key byte of the quotes, and the state of a quote in progress.
+constexpr uint8_t kDashboardQuoteKind = tx::documents::kDevis, kDashboardQuoteInProgress = 1;
 // Recurrence states whose events are plain ones (none, or an exception taken out of the
 // series).
 constexpr int32_t kDashboardNoRecurrence = 0, kDashboardRecurrenceException = 3;

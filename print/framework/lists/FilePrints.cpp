@@ -14,6 +14,7 @@
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Piece.h"
 #include "dossier/DossierApp.h"
+#include "dossier/PieceKinds.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "print/framework/NothingToPrint.h"
 #include "print/framework/PrintDlg.h"
@@ -48,6 +49,8 @@
 #include <optional>
 #include <set>
 #include <string>
+
+using tx::documents::kFacture;
 
 namespace tx::print {
 
@@ -115,15 +118,14 @@ struct FileReport {
     // The items may also be bounded by their generic item and range values, when the dossier
     // uses ranges.
     bool genericPage = false;
-    // The kind under which the file's records own their memo and picture, shown with them; the
-    // code's place in the record.
+    // The owner type under which the file's records keep their memo and picture, shown with them;
+    // the code's place in the record.
     struct Owner {
-        int32_t kind;
+        int32_t type;
         uint32_t codeOffset, codeWidth;
     } owner = {-1, 0, 0};
 };
 
-constexpr int8_t kCustomerInvoice = 23;
 // The owner kinds of the memos and pictures.
 constexpr int32_t kCustomerOwner = 0, kSupplierOwner = 1, kItemOwner = 4;
 constexpr int kInvoicesByCustomer = 2;
@@ -281,7 +283,7 @@ Prefix InvoiceKey(const unsigned char* customer, const sDate& date) {
     const tx::rec::Client party(const_cast<unsigned char*>(customer));
     std::vector<unsigned char> buffer(Piece::kBufferLength);
     Piece invoice(buffer.data());
-    invoice.SetTypePiece(kCustomerInvoice);
+    invoice.SetTypePiece(kFacture);
     invoice.SetCodeTiers(TexteChampZ(party.sCliCode()));
     // A customer of no currency of its own is invoiced in the dossier's.
     const std::string_view currency = TexteChampZ(party.CodeDevise());
@@ -444,7 +446,7 @@ public:
             Bind(*table);
         for (auto& table : m_labelTables)
             Bind(*table);
-        if (m_job.Report.owner.kind >= 0) {
+        if (m_job.Report.owner.type >= 0) {
             Bind(m_memos);
             Bind(m_images);
         }
@@ -554,12 +556,12 @@ private:
     // The record's memo and picture, or none.
     void ReadOwned(const unsigned char* record) {
         const FileReport::Owner& owner = m_job.Report.owner;
-        if (owner.kind < 0)
+        if (owner.type < 0)
             return;
         const std::string code(TexteChampZ(Bytes(record, owner.codeOffset, owner.codeWidth)));
-        if (m_memos.GetEqualMemo(owner.kind, Chaine(code.c_str())) < 0)
+        if (m_memos.GetEqualMemo(owner.type, Chaine(code.c_str())) < 0)
             m_memos.InitBuffer();
-        if (m_images.GetEqualImage(int(owner.kind), code) < 0)
+        if (m_images.GetEqualImage(int(owner.type), code) < 0)
             m_images.InitBuffer();
     }
 

@@ -11,7 +11,7 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/ESchema.h"
 #include "platform/ui/DialogTemplate.h"
-#include "tests/windows/MasterFilesFixture.h"
+#include "tests/support/MasterFilesFixture.h"
 #include "windows/bound/EEdit.h"
 #include "windows/controls/GEditCombo.h"
 

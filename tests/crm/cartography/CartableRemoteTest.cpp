@@ -9,9 +9,9 @@
 #include "core/Cp1252.h"
 #include "platform/os/PeerWindows.h"
 #include "platform/os/RegKey.h"
-#include "tests/shell/ShellTestFolder.h"
 #include "tests/support/CartographyInstall.h"
 #include "tests/support/FakeCartographyWindow.h"
+#include "tests/support/ShellTestFolder.h"
 
 #include <gtest/gtest.h>
 

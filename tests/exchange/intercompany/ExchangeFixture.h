@@ -7,7 +7,7 @@
 #include "exchange/intercompany/EToEFile.h"
 #include "platform/xml/XmlTree.h"
 #include "shell/app/InstallExchange.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/DocumentPrintFixture.h"
 
 #include <fstream>
 #include <sstream>

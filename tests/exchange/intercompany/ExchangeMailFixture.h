@@ -7,8 +7,8 @@
 #include "exchange/intercompany/ProgramExchange.h"
 #include "shell/app/InstallExchange.h"
 #include "shell/frame/MainFrame.h"
-#include "tests/crm/MailServerSettings.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
+#include "tests/support/MailServerSettings.h"
 
 #include <string>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "platform/mail/MimeWriter.h"
 #include "shell/app/InstallExchange.h"
 #include "shell/frame/MainFrame.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
 #include "tests/support/ImapSink.h"
 #include "tests/support/ScriptedDialogs.h"
 

@@ -9,7 +9,7 @@
 #include "platform/os/RegKey.h"
 #include "platform/webshop/EOAWModule.h"
 #include "tables/parties/CClient.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/DocumentPrintFixture.h"
 #include "tests/support/FakeNubrant.h"
 
 #include <zip.h>

@@ -10,7 +10,7 @@
 #include "platform/os/ProgramFolders.h"
 #include "platform/os/ShellOpen.h"
 #include "shell/app/InstallExchange.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/support/DemoAppTest.h"
 
 #include <sys/stat.h>
 

@@ -6,10 +6,10 @@
 #include "exchange/webshop/OxaRecords.h"
 #include "platform/webshop/EOAWModule.h"
 #include "shell/app/InstallExchange.h"
-#include "tests/maintenance/WizardPageControls.h"
-#include "tests/shell/ProgramListsTest.h"
 #include "tests/support/FakeNubrant.h"
+#include "tests/support/ProgramListsTest.h"
 #include "tests/support/RecordingMessageBoxes.h"
+#include "tests/support/WizardPageControls.h"
 
 #include <QAbstractButton>
 

@@ -8,10 +8,10 @@
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/InstallInfosSociete.h"
 #include "shell/app/InstallNewDossier.h"
-#include "shell/users/DossierPasswordDlg.h"
 #include "tables/base/AppTables.h"
 #include "tables/company/CInfos.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/support/DemoAppTest.h"
+#include "users/DossierPasswordDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>

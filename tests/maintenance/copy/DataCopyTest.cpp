@@ -41,11 +41,11 @@
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/payments/CPaiement.h"
-#include "tests/doclists/DocListsFixture.h"
-#include "tests/maintenance/StepListMarks.h"
-#include "tests/maintenance/WizardPageControls.h"
+#include "tests/support/DocListsFixture.h"
 #include "tests/support/PgCluster.h"
 #include "tests/support/SavedFilters.h"
+#include "tests/support/StepListMarks.h"
+#include "tests/support/WizardPageControls.h"
 #include "windows/controls/EStepCtrl.h"
 
 #include <QAbstractButton>

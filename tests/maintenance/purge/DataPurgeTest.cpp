@@ -31,15 +31,15 @@
 #include "shell/app/InstallDataPurge.h"
 #include "tables/company/CConnexions.h"
 #include "tables/payments/CPaiement.h"
-#include "tests/doclists/DocListsFixture.h"
-#include "tests/maintenance/StepListMarks.h"
-#include "tests/maintenance/WizardPageControls.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/DocListsFixture.h"
 #include "tests/support/FileChanges.h"
 #include "tests/support/PgCluster.h"
 #include "tests/support/RestoreEndedAtStep.h"
 #include "tests/support/SmallDisk.h"
+#include "tests/support/StepListMarks.h"
 #include "tests/support/TableDigests.h"
+#include "tests/support/WizardPageControls.h"
 
 #include <sqlite3.h>
 #include <zip.h>

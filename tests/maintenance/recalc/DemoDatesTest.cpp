@@ -11,7 +11,7 @@
 #include "maintenance/MajDonneesDemo.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/InstallMajDonneesDemo.h"
-#include "tests/shell/DemoAppTest.h"
+#include "tests/support/DemoAppTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -21,7 +21,7 @@
 #include "tables/items/CArticle.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
-#include "tests/doclists/DocListsFixture.h"
+#include "tests/support/DocListsFixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 // The program the desktop opens a kind of file with, from a desktop set up in a test folder.
 #include "platform/os/FileAssociation.h"
-#include "tests/platform/os/FakeDesktop.h"
+#include "tests/support/FakeDesktop.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "shell/app/InstallDashboards.h"
 #include "shell/app/RecentDossiers.h"
 #include "tables/reference/CTableauBord.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 
 #include <gtest/gtest.h>
 

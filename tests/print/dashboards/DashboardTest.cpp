@@ -37,7 +37,7 @@
 #include "tables/payments/CGEcheance.h"
 #include "tables/stats/CStatCli.h"
 #include "tables/stats/StatEchRebuild.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 #include "tests/support/PdfText.h"
 #include "windows/frames/CFichiersDocTemplate.h"
 #include "windows/frames/EPropertySheet.h"

@@ -10,7 +10,7 @@
 #include "print/options/RangePages.h"
 #include "print/options/SelectionPages.h"
 #include "tables/base/AppTables.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/controls/ProgressDialogs.h"
 

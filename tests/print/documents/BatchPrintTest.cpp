@@ -10,7 +10,7 @@
 #include "print/events/PrintEventLog.h"
 #include "print/framework/PrintDoc.h"
 #include "shell/app/DocTemplates.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/DocumentPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "print/documents/PieceModels.h"
 #include "shell/app/CompanionPdfExport.h"
 #include "shell/app/InstallAccounting.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/DocumentPrintFixture.h"
 
 #include <fstream>
 #include <sstream>

@@ -24,7 +24,7 @@
 #include "tables/payments/CPaiement.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CImages.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/DocumentPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QImage>

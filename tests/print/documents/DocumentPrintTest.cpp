@@ -23,8 +23,8 @@
 #include "tables/payments/CBanque.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CTextes.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
-#include "tests/shell/Countries.h"
+#include "tests/support/Countries.h"
+#include "tests/support/DocumentPrintFixture.h"
 #include "tests/support/DossierIdentity.h"
 
 #include <gtest/gtest.h>

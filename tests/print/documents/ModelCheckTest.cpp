@@ -4,7 +4,7 @@
 #include "core/NativePath.h"
 #include "platform/report/ModelLibrary.h"
 #include "print/documents/PieceModels.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/DocumentPrintFixture.h"
 
 #include <fstream>
 #include <sstream>

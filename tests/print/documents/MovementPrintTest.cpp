@@ -5,7 +5,7 @@
 #include "print/documents/PrintPieces.h"
 #include "print/documents/PrintPiecesMvt.h"
 #include "print/framework/PrintDefaultPage.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/DocumentPrintFixture.h"
 #include "tests/support/ItemRecords.h"
 #include "tests/support/ScriptedDialogs.h"
 

@@ -12,7 +12,7 @@
 #include "print/options/OptionRelanceDevis.h"
 #include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

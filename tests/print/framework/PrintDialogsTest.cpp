@@ -21,8 +21,8 @@
 #include "print/framework/PrintServices.h"
 #include "print/framework/PrinterSetup.h"
 #include "shell/frame/MainFrame.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
 #include "tests/support/ConditionClauses.h"
+#include "tests/support/DocumentPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

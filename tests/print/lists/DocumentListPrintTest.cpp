@@ -13,7 +13,7 @@
 #include "print/options/OptionPrintDevises.h"
 #include "print/options/RangePages.h"
 #include "print/options/SelectionPages.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

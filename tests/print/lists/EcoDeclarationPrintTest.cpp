@@ -10,7 +10,7 @@
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/LigneComp.h"
 #include "platform/engine/EDate.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

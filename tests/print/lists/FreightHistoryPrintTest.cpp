@@ -6,7 +6,7 @@
 #include "dictionary/rec/Piece.h"
 #include "documents/CPiece.h"
 #include "print/options/RangePages.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

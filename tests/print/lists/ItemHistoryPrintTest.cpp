@@ -11,7 +11,7 @@
 #include "print/framework/lists/ItemHistory.h"
 #include "print/options/RangeValuesPages.h"
 #include "tables/base/TextesCles.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

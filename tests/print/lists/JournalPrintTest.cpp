@@ -23,7 +23,7 @@
 #include "print/options/SelectionPages.h"
 #include "tables/base/AppTables.h"
 #include "tables/reference/CDepot.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "documents/CPiece.h"
 #include "print/framework/lists/PartyHistory.h"
 #include "print/options/RangeValuesPages.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "print/events/PrintEventsParamsForm.h"
 #include "print/framework/PrintDoc.h"
 #include "shell/app/DocTemplates.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

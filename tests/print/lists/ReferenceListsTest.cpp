@@ -54,7 +54,7 @@
 #include "print/options/PostalCodePages.h"
 #include "print/options/RangePages.h"
 #include "print/options/RecordListPrint.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

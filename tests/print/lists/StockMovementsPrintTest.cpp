@@ -10,7 +10,7 @@
 #include "tables/items/CArticle.h"
 #include "tables/items/CGamme.h"
 #include "tables/reference/CDepot.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "platform/engine/EDataTable.h"
 #include "platform/ui/DialogTemplate.h"
 #include "print/framework/DlgPrintDefault.h"
-#include "tests/windows/FramedTablesFixture.h"
+#include "tests/support/FramedTablesFixture.h"
 #include "windows/controls/LookupDialog.h"
 
 #include <gtest/gtest.h>

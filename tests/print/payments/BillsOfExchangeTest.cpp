@@ -8,7 +8,7 @@
 #include "print/payments/PaymentPrintRecords.h"
 #include "print/payments/PaymentRangePages.h"
 #include "tables/payments/CModeRegl.h"
-#include "tests/print/payments/PaymentPrintFixture.h"
+#include "tests/support/PaymentPrintFixture.h"
 
 #include <gtest/gtest.h>
 

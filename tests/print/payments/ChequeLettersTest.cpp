@@ -8,7 +8,7 @@
 #include "print/payments/PaymentRangePages.h"
 #include "tables/payments/CEchLink.h"
 #include "tables/reference/CDevises.h"
-#include "tests/print/payments/PaymentPrintFixture.h"
+#include "tests/support/PaymentPrintFixture.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>

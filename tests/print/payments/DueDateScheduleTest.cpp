@@ -18,7 +18,7 @@
 #include "tables/base/AppTables.h"
 #include "tables/parties/PartyKeys.h"
 #include "tables/payments/CGEcheance.h"
-#include "tests/print/payments/PaymentPrintFixture.h"
+#include "tests/support/PaymentPrintFixture.h"
 
 #include <gtest/gtest.h>
 

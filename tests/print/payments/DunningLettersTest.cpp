@@ -16,7 +16,7 @@
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
 #include "tables/payments/CGEcheance.h"
-#include "tests/print/payments/PaymentPrintFixture.h"
+#include "tests/support/PaymentPrintFixture.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

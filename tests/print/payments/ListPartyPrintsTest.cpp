@@ -6,9 +6,9 @@
 #include "platform/report/ReportData.h"
 #include "print/payments/OptionEcheancier.h"
 #include "shell/app/InstallListWindows.h"
-#include "tests/print/payments/PaymentPrintFixture.h"
 #include "tests/support/ItemRecords.h"
 #include "tests/support/ListSelection.h"
+#include "tests/support/PaymentPrintFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "shell/app/InstallListWindows.h"
 #include "shell/app/InstallPayments.h"
 #include "tables/payments/CPaiement.h"
-#include "tests/print/payments/PaymentPrintFixture.h"
+#include "tests/support/PaymentPrintFixture.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CPaiement.h"
-#include "tests/print/payments/PaymentPrintFixture.h"
+#include "tests/support/PaymentPrintFixture.h"
 
 #include <gtest/gtest.h>
 

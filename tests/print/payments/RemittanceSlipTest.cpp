@@ -14,7 +14,7 @@
 #include "tables/company/CSociete.h"
 #include "tables/payments/CBanque.h"
 #include "tables/payments/CEchLink.h"
-#include "tests/print/payments/PaymentPrintFixture.h"
+#include "tests/support/PaymentPrintFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "print/options/SelectionPages.h"
 #include "tables/parties/CStatut.h"
 #include "tables/reference/CDevises.h"
-#include "tests/print/payments/PaymentPrintFixture.h"
 #include "tests/support/ClassifiedCustomers.h"
+#include "tests/support/PaymentPrintFixture.h"
 
 #include <gtest/gtest.h>
 

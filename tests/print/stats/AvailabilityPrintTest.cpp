@@ -8,9 +8,9 @@
 #include "dictionary/rec/Gamme1.h"
 #include "print/options/RangeValuesPages.h"
 #include "tables/items/CArticle.h"
-#include "tests/maintenance/WizardPageControls.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/WizardPageControls.h"
 
 #include <gtest/gtest.h>
 

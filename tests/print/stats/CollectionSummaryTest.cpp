@@ -8,7 +8,7 @@
 #include "platform/os/RegKey.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CFourn.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 
 #include <gtest/gtest.h>
 

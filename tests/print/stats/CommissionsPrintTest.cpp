@@ -7,7 +7,7 @@
 #include "documents/CPiece.h"
 #include "tables/items/CArticle.h"
 #include "tables/parties/CFormule.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "print/options/RangeValuesPages.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
-#include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ItemRecords.h"
+#include "tests/support/ListPrintFixture.h"
 
 #include <gtest/gtest.h>
 

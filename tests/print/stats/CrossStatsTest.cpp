@@ -11,8 +11,8 @@
 #include "print/options/OptionPeriodeJours.h"
 #include "print/options/RangeValuesPages.h"
 #include "tables/base/AppTables.h"
-#include "tests/print/lists/ListPrintFixture.h"
 #include "tests/support/ItemRecords.h"
+#include "tests/support/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/controls/ProgressDialogs.h"
 

@@ -4,7 +4,7 @@
 #include "core/Cp1252.h"
 #include "platform/os/RegKey.h"
 #include "tables/reference/CTableauBord.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 #include "windows/controls/PeriodCombo.h"
 
 #include <gtest/gtest.h>

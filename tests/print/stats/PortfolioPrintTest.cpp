@@ -8,7 +8,7 @@
 #include "documents/CLigneComp.h"
 #include "tables/items/CArticle.h"
 #include "tables/reference/CDepot.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 #include "tests/support/SavedFilters.h"
 #include "tests/support/ScriptedDialogs.h"
 

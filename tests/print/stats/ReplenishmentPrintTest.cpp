@@ -8,7 +8,7 @@
 #include "dictionary/rec/Gamme1.h"
 #include "print/options/RangeValuesPages.h"
 #include "tables/items/CArticle.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 #include "tests/support/SavedFilters.h"
 #include "tests/support/ScriptedDialogs.h"
 

@@ -23,7 +23,7 @@
 #include "tables/items/CGamme.h"
 #include "tables/parties/CClient.h"
 #include "tables/parties/CFourn.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/controls/CumulOptionsList.h"
 #include "windows/controls/ProgressDialogs.h"

@@ -10,9 +10,9 @@
 #include "tables/items/CArticle.h"
 #include "tables/items/CFamille.h"
 #include "tables/reference/CDepot.h"
-#include "tests/maintenance/WizardPageControls.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/WizardPageControls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Users in the machine-wide settings, passwords as salted PBKDF2 hashes.
-#include "shell/users/UserLogin.h"
+#include "users/UserLogin.h"
 
 #include "platform/os/RegKey.h"
 

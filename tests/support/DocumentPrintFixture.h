@@ -14,11 +14,11 @@
 #include "print/framework/PrintServices.h"
 #include "shell/app/InstallPrints.h"
 #include "tables/company/PieceKey.h"
-#include "tests/shell/PreparedDossiers.h"
-#include "tests/shell/ShellTestApp.h"
-#include "tests/shell/ShellTestFolder.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/PreparedDossiers.h"
 #include "tests/support/RecordingMessageBoxes.h"
+#include "tests/support/ShellTestApp.h"
+#include "tests/support/ShellTestFolder.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

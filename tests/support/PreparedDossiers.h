@@ -7,7 +7,7 @@
 
 #include "core/NativePath.h"
 #include "platform/os/EFolder.h"
-#include "tests/shell/ShellTestFolder.h"
+#include "tests/support/ShellTestFolder.h"
 
 #include <gtest/gtest.h>
 

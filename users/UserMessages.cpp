@@ -1,5 +1,5 @@
 // Refusals of the users' dialogs.
-#include "shell/users/UserMessages.h"
+#include "users/UserMessages.h"
 
 #include "platform/ui/TaskDialog.h"
 

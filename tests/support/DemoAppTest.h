@@ -8,9 +8,9 @@
 #include "shell/app/DemoDossier.h"
 #include "shell/app/ListWindows.h"
 #include "shell/frame/MainFrame.h"
-#include "tests/shell/PreparedDossiers.h"
-#include "tests/shell/ShellTestApp.h"
-#include "tests/shell/ShellTestFolder.h"
+#include "tests/support/PreparedDossiers.h"
+#include "tests/support/ShellTestApp.h"
+#include "tests/support/ShellTestFolder.h"
 
 #include <gtest/gtest.h>
 

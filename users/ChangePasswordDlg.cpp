@@ -1,9 +1,9 @@
 // Changing the current user's password.
-#include "shell/users/ChangePasswordDlg.h"
+#include "users/ChangePasswordDlg.h"
 
 #include "resources/StringIds.h"
-#include "shell/users/UserLogin.h"
-#include "shell/users/UserMessages.h"
+#include "users/UserLogin.h"
+#include "users/UserMessages.h"
 
 namespace ids = tx::res::ids;
 

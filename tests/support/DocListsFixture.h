@@ -16,7 +16,7 @@
 #include "shell/frame/MainFrame.h"
 #include "tables/company/CSociete.h"
 #include "tables/parties/CClient.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/DocumentPrintFixture.h"
 #include "windows/controls/MaskEdits.h"
 #include "windows/frames/SearchMDIChildWnd.h"
 

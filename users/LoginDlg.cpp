@@ -1,9 +1,9 @@
 // Checking the login.
-#include "shell/users/LoginDlg.h"
+#include "users/LoginDlg.h"
 
 #include "resources/StringIds.h"
-#include "shell/users/UserLogin.h"
-#include "shell/users/UserMessages.h"
+#include "users/UserLogin.h"
+#include "users/UserMessages.h"
 
 void CLoginDlg::OnOK() {
     const Chaine user = GetDlgItemText(IDC_LOGIN_USER).c_str();

@@ -23,7 +23,7 @@
 #include "tables/parties/CFourn.h"
 #include "tables/reference/CDepot.h"
 #include "tables/reference/CDevises.h"
-#include "tests/print/documents/DocumentPrintFixture.h"
+#include "tests/support/DocumentPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "windows/controls/MaskEdits.h"
 

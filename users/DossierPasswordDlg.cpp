@@ -1,8 +1,8 @@
 // Asking a dossier's password.
-#include "shell/users/DossierPasswordDlg.h"
+#include "users/DossierPasswordDlg.h"
 
 #include "resources/StringIds.h"
-#include "shell/users/UserMessages.h"
+#include "users/UserMessages.h"
 
 BOOL CDossierPasswordDlg::OnInitDialog() {
     CDialog::OnInitDialog();

@@ -1,11 +1,11 @@
 // Administering the users.
-#include "shell/users/UsersDlg.h"
+#include "users/UsersDlg.h"
 
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
-#include "shell/users/ChangePasswordDlg.h"
-#include "shell/users/UserLogin.h"
-#include "shell/users/UserMessages.h"
+#include "users/ChangePasswordDlg.h"
+#include "users/UserLogin.h"
+#include "users/UserMessages.h"
 
 namespace ids = tx::res::ids;
 

@@ -13,7 +13,7 @@
 #include "tables/payments/CModeRegl.h"
 #include "tables/payments/CPaiement.h"
 #include "tables/reference/CDevises.h"
-#include "tests/print/lists/ListPrintFixture.h"
+#include "tests/support/ListPrintFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
