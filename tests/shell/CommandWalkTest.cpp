@@ -9,8 +9,8 @@
 #include "platform/os/ShellOpen.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/app/InstallProgram.h"
-#include "tests/support/DemoAppTest.h"
 #include "tests/shell/MenuItems.h"
+#include "tests/support/DemoAppTest.h"
 #include "tests/support/RecordingCmdUI.h"
 
 #include <QAction>
