@@ -23,6 +23,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CDevises;
@@ -263,6 +264,14 @@ private:
     // The lock of the stored document for this window; true when held.
     bool HoldLock(bool report);
     void ReleaseLock();
+    // What the window read of the stored document (ImagePieceStockee), kept each time its
+    // working copy is made from it: a save never writes over a change made since.
+    void KeepStoredImage();
+    // Inside the save's transaction: whether the stored document is still as the window read
+    // it; when not, m_changedElsewhere holds its parts that changed (ImagePiece.h).
+    bool StoredAsRead();
+    // The user told that the save was refused over another's change, the work kept.
+    void TellChangedElsewhere();
     // Prompt steps of SaveModified once the user answered Yes.
     bool SaveChecks();
     // The stored document written from the working copy with its text, numbered when new (`avant`:
@@ -318,6 +327,10 @@ private:
     std::unique_ptr<CModeRegl> m_modesRegl;
     // This window holds the stored document's lock.
     bool m_locked = false;
+    std::string m_storedImage;
+    // The parts of the stored document found changed by the last refused save, or ~0u when it
+    // was deleted meanwhile; 0 when none.
+    unsigned m_changedElsewhere = 0;
     // The user chose the next number in place of the one reserved, which was taken meanwhile.
     bool m_numeroSuivant = false;
     // The user added or removed due dates since they were last made from the terms: completing

@@ -14,10 +14,12 @@
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/Pays.h"
 #include "dictionary/rec/Representant.h"
+#include "documents/ImagePiece.h"
 #include "documents/ReglementsCopie.h"
 #include "dossier/AppContext.h"
 #include "entry/EntryHost.h"
 #include "entry/PiecePrint.h"
+#include "platform/engine/Status.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
 #include "tables/company/CSociete.h"
@@ -237,7 +239,15 @@ void CFactureDoc::Imprime(tx::entry::PrintMode mode) {
         Host().SayCommandWaits(ids::kWaitsPrints);
         return;
     }
+    // A print marks the stored document printed: that mark is this window's own, not a change
+    // made elsewhere that a save must not write over.
+    std::string stored;
+    const bool asRead =
+        m_stored && tx::documents::ImagePieceStockee(m_piece.Key(), stored) == tx::engine::kOk &&
+        stored == m_storedImage;
     printer->Print(*this, mode);
+    if (asRead)
+        KeepStoredImage();
     m_copie->SetKeyRangePaiements(&m_reglements->Paiements());
     m_copie->SetKeyRangeEcheances(m_reglements->Echeances());
     UpdateAllViews(nullptr, tx::entry::kHintGrilles);

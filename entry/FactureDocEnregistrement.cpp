@@ -13,12 +13,14 @@
 #include "dictionary/rec/Fourn.h"
 #include "documents/EcritureReglements.h"
 #include "documents/GenerationEcheances.h"
+#include "documents/ImagePiece.h"
 #include "documents/ReglementsCopie.h"
 #include "entry/CopieTravail.h"
 #include "entry/EntryHost.h"
 #include "entry/GenererFA.h"
 #include "entry/MajTarifsAchatDlg.h"
 #include "entry/PiecePrint.h"
+#include "platform/engine/Status.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Frame.h"
 #include "resources/StringIds.h"
@@ -351,10 +353,16 @@ BOOL CFactureDoc::DoFileSave() {
         return FALSE;
     m_piece.InitBuffer();
     std::memcpy(m_piece.GetBuffer(), m_copie->GetBuffer(), size_t(m_piece.GetSizeBuffer()));
+    m_changedElsewhere = 0;
     if (!WriteFromCopy(avant, decisions)) {
         // Nothing was written: the stored document is as it was, the working copy keeps the
         // user's work, and the user is told.
-        Say(ids::kEnregistrementEchoue, TaskIcon::Error);
+        if (m_changedElsewhere != 0)
+            TellChangedElsewhere();
+        else if (m_piece.IsConnectionLost())
+            Say(ids::kServerConnectionLost, TaskIcon::Error);
+        else
+            Say(ids::kEnregistrementEchoue, TaskIcon::Error);
         if (m_stored)
             m_piece.GetEqualPiece(copieKey);
         else
@@ -375,6 +383,7 @@ BOOL CFactureDoc::DoFileSave() {
     tx::entry::SupprimeCopie(copieKey);
     m_piece.CopiePiece(*m_copie, nullptr, 0);
     m_copie->SetKeyRangeLignes(false);
+    KeepStoredImage();
     if (!m_stored && !HoldLock(true)) {
         PostToLignes(tx::entry::kMsgModifiable);
         return FALSE;
@@ -401,6 +410,9 @@ void CFactureDoc::ProposeMajPrixAchat() {
 
 bool CFactureDoc::WriteFromCopy(bool avant, const DecisionsAcompte& decisions) {
     return EnUneTransaction(m_piece, [&] {
+        // First, before anything is numbered or posted: a refused save writes nothing.
+        if (m_stored && !StoredAsRead())
+            return false;
         if (avant && !CheckNumeroReserve(true))
             return false;
         if (!m_piece.EcritDepuisCopie(m_stored, *m_copie, decisions))
@@ -416,6 +428,42 @@ bool CFactureDoc::WriteFromCopy(bool avant, const DecisionsAcompte& decisions) {
         commentaires.FillComboDetails(connus, Chaine());
         return connus.FindStringExact(commentaire) >= 0 || commentaires.AddDetail(commentaire) >= 0;
     });
+}
+
+void CFactureDoc::KeepStoredImage() {
+    if (tx::documents::ImagePieceStockee(m_piece.Key(), m_storedImage) != tx::engine::kOk)
+        m_storedImage.clear();
+}
+
+bool CFactureDoc::StoredAsRead() {
+    std::string stored;
+    const int read = tx::documents::ImagePieceStockee(m_piece.Key(), stored);
+    if (read == tx::engine::kOk && stored == m_storedImage)
+        return true;
+    if (read != tx::engine::kOk && m_piece.IsConnectionLost())
+        return false; // the lost connection is told, not a change
+    m_changedElsewhere =
+        read != tx::engine::kOk ? ~0u : tx::documents::PartiesDifferentes(m_storedImage, stored);
+    // Parts that only their order tells apart count as the lines.
+    if (m_changedElsewhere == 0)
+        m_changedElsewhere = tx::documents::kLignesModifiees;
+    return false;
+}
+
+void CFactureDoc::TellChangedElsewhere() {
+    using namespace tx::documents;
+    Chaine parts;
+    if (m_changedElsewhere == ~0u)
+        parts = ResourceText(ids::kPieceSupprimeeAilleurs);
+    else if ((m_changedElsewhere & kEnteteModifie) && (m_changedElsewhere & kLignesModifiees))
+        parts = ResourceText(ids::kPieceModifieeEnteteLignes);
+    else if (m_changedElsewhere & kEnteteModifie)
+        parts = ResourceText(ids::kPieceModifieeEntete);
+    else
+        parts = ResourceText(ids::kPieceModifieeLignes);
+    const Chaine text = Chaine().FormatRes(ids::kPieceModifieeAilleurs, m_titre.c_str());
+    TaskMessageBox(nullptr, text, kTaskOk, &parts, TaskIcon::Warning, 0);
+    m_changedElsewhere = 0;
 }
 
 void CFactureDoc::AfterWrite() {
@@ -457,6 +505,7 @@ bool CFactureDoc::Valider(bool nouvelle) {
         const sPieceKey key = m_piece.Key();
         if (m_piece.GetEqualPiece(key) >= 0)
             m_piece.CopiePiece(*m_copie, nullptr, 0);
+        KeepStoredImage();
         m_copie->SetKeyRangeLignes(false);
         CDocument::SetModifiedFlag(FALSE);
         SetTitle(nullptr);

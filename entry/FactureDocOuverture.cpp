@@ -129,6 +129,7 @@ BOOL CFactureDoc::OnOpenDocument(const char* key) {
     m_copie->SetKeyRangeLignes(false);
     m_dateLivraison = m_copie->Rec().DateSeconde();
     TakeSnapshot();
+    KeepStoredImage();
     m_stored = true;
     Host().SetCurrentKind(m_kind);
     CheckModeReglCondition();

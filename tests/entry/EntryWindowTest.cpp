@@ -392,6 +392,72 @@ TEST_F(EntryWindowTest, ASaveIsRefusedWhileAnotherWorkstationHoldsTheDocument) {
     EXPECT_FALSE(Doc()->IsModified()) << "saved once its holder let it go";
 }
 
+// Another station (here another table object) changes a stored document while a window has it
+// open: the window's save is refused before it writes anything, the other's change stays and
+// the user's work stays in the window; once reopened, the document saves again.
+TEST_F(EntryWindowTest, ASaveNeverWritesOverAChangeMadeSinceTheDocumentWasRead) {
+    struct Case {
+        const char* name;
+        bool head, line;
+        const char* part;
+    };
+    for (const Case& c : {Case{"line", false, true, "ailleurs : les lignes"},
+                          Case{"head", true, false, "ailleurs : l'en-t\xEAte de"},
+                          Case{"both", true, true, "ailleurs : l'en-t\xEAte et les lignes"}}) {
+        SCOPED_TRACE(c.name);
+        EnterInvoice();
+        {
+            tx::ui::ModalScript script;
+            Save(script);
+            ASSERT_EQ(script.Verify(), "");
+        }
+        const sPieceKey key = Doc()->Stocke().Key();
+        const int32_t counter = Counter(tx::documents::kFacture);
+        CPiece other;
+        ASSERT_GE(other.GetEqualPiece(key), 0);
+        if (c.head) {
+            other.Rec().SetReference("Chang\xE9 ailleurs");
+            ASSERT_GE(other.Update(), 0);
+        }
+        if (c.line) {
+            CLigne lines;
+            lines.SetKeyRange(0, &key, sizeof key, nullptr, 0);
+            ASSERT_GE(lines.GetFirst(), 0);
+            lines.Rec().SetQuantite(7);
+            ASSERT_GE(lines.Update(), 0);
+        }
+        AddLine("QUINC003", "1");
+        {
+            tx::ui::ModalScript script;
+            script.ExpectMessageBox(IDYES, "nregistrer");
+            script.ExpectMessageBox(IDOK, c.part);
+            Command(57603);
+            EXPECT_EQ(script.Verify(), "");
+        }
+        ASSERT_NE(Doc(), nullptr);
+        EXPECT_TRUE(Doc()->IsModified()) << "the user's work stays in the window";
+        EXPECT_EQ(Counter(tx::documents::kFacture), counter);
+        CPiece stored;
+        ASSERT_GE(stored.GetEqualPiece(key), 0);
+        EXPECT_EQ(TexteChamp(stored.Rec().Reference()) == "Chang\xE9 ailleurs", c.head);
+        stored.SetKeyRangeLignes(true);
+        std::vector<double> quantities;
+        for (int32_t at = stored.Lignes()->GetFirst(); at >= 0; at = stored.Lignes()->GetNext())
+            quantities.push_back(stored.Lignes()->Rec().Quantite());
+        EXPECT_EQ(quantities, (std::vector<double>{c.line ? 7.0 : 2.0, 3.0}))
+            << "the other's change is kept, nothing of the refused save written";
+        Discard();
+        ASSERT_TRUE(m_app->OpenSalesPiece(&key));
+        QApplication::processEvents();
+        AddLine("QUINC003", "1");
+        tx::ui::ModalScript script;
+        Save(script);
+        EXPECT_EQ(script.Verify(), "");
+        EXPECT_FALSE(Doc()->IsModified()) << "reopened, it saves";
+        CloseWindow();
+    }
+}
+
 TEST_F(EntryWindowTest, ANewDocumentDroppedLeavesNoRecordAndNoUsedNumber) {
     const int32_t counter = Counter(tx::documents::kFacture);
     const int64_t documents = Documents();
