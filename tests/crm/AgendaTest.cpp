@@ -6,7 +6,6 @@
 #include "core/ResourceText.h"
 #include "crm/agenda/CalendarCategoryCombo.h"
 #include "crm/agenda/CalendarDataProvider.h"
-#include "crm/agenda/CalendarDialogControls.h"
 #include "crm/agenda/CalendarEventPropertiesDlg.h"
 #include "crm/agenda/CalendarGlobals.h"
 #include "crm/agenda/CalendarOptions.h"
@@ -202,9 +201,8 @@ TEST_F(AgendaTest, AnUnreadableDelayOrAnEndBeforeTheStartKeepsTheDialogAndStores
                            [](CWnd& dialog) {
                                // On the same day: an event proposed late in the evening ends
                                // the next day.
-                               auto& box = static_cast<CDialog&>(dialog);
-                               tx::crm::ShowDialogDate(box, Dlg::kEndDate,
-                                                       tx::crm::DialogDate(box, Dlg::kStartDate));
+                               const std::string day = dialog.GetDlgItemText(int(Dlg::kStartDate));
+                               Type(dialog, Dlg::kEndDate, day.c_str());
                                Type(dialog, Dlg::kStartTime, "11:00");
                                Type(dialog, Dlg::kEndTime, "10:00");
                            },
