@@ -107,6 +107,8 @@ void CFactureDoc::SetTitle(const char*) {
 
 void CFactureDoc::BuildTitle(bool nouvelle) {
     m_titre = m_copie->GetTitre(nouvelle);
+    // The prefix is stored padded to its width: the window reads it as the sent document does.
+    m_titre.CollapseRuns(' ');
     SetTitle(nullptr);
 }
 

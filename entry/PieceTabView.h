@@ -87,7 +87,7 @@ protected:
     void ShowDateEtTiers(UINT date, UINT nom) {
         if (const CFactureDoc* doc = GetPieceDoc()) {
             const tx::rec::Piece p = doc->Copie().Rec();
-            this->SetDlgItemText(int(nom), TexteChamp(p.NomTiers()).c_str());
+            this->SetDlgItemDataText(int(nom), TexteChamp(p.NomTiers()).c_str());
             this->SetDlgItemText(int(date), p.DatePiece().DateToString(1).c_str());
         }
     }

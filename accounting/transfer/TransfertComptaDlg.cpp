@@ -389,6 +389,21 @@ void CTransfertComptaDlg::SignalerExport(tx::accounting::ResultatExport result, 
     if (result == ResultatExport::Ecrit)
         return;
     if (result == ResultatExport::NonCree) {
+        // A folder typed or kept from an earlier transfer may be gone: say which.
+        const std::filesystem::path native(tx::core::NativePath(m_fichier));
+        std::error_code error;
+        if (!m_fichier.IsEmpty() && native.has_parent_path() &&
+            !std::filesystem::is_directory(native.parent_path(), error)) {
+            // Named as the file is, in the user's own form.
+            const std::string fichier(m_fichier.c_str());
+            const std::string dossier = fichier.substr(0, fichier.find_last_of("/\\"));
+            Dire(Chaine().FormatRes(
+                     ids::kFichierNonEcrit, m_fichier.c_str(),
+                     Chaine().FormatRes(ids::kCauseDossierAbsent, dossier.c_str()).c_str()) +
+                     "\n" + ResourceText(ids::kAucunePieceMarquee),
+                 kTaskOk, TaskIcon::Error);
+            return;
+        }
         Dire(ResourceText(ids::kErreurCreationFichier), kTaskOk, TaskIcon::Error);
         return;
     }

@@ -30,7 +30,7 @@ constexpr UINT kCmdChampsPersoPieces = 2354;
 constexpr UINT kCmdEnregistrer = 57603, kCmdEnregistrerPanneau = 20242;
 
 void ShowNomTiers(CWnd& view, const CFactureDoc& doc, UINT id) {
-    view.SetDlgItemText(int(id), TexteChamp(doc.Copie().Rec().NomTiers()).c_str());
+    view.SetDlgItemDataText(int(id), TexteChamp(doc.Copie().Rec().NomTiers()).c_str());
 }
 } // namespace
 

@@ -227,7 +227,7 @@ void PiedPieceView::Refresh(LPARAM) {
     if (doc == nullptr)
         return;
     const Piece p = doc->Copie().Rec();
-    SetDlgItemText(kNomTiers, TexteChamp(p.NomTiers()).c_str());
+    SetDlgItemDataText(kNomTiers, TexteChamp(p.NomTiers()).c_str());
     for (const Total& total : kTotaux)
         SetDlgItemText(int(total.id), tx::entry::TexteMontant((p.*total.valeur)()).c_str());
     // The two nets and the amounts typed read with the document's currency; the nets in the

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <algorithm>
 
 namespace tx::ui {
 
@@ -57,11 +58,23 @@ void RegisterMenuResources(const MenuResource* menus, size_t count) {
     Menus().Register(menus, count);
 }
 
-void UpdateCommandActions(const QList<QAction*>& actions, CCmdTarget* target) {
+namespace {
+// Updates `actions` and tells whether any of their commands may be chosen. A sub-menu none of
+// whose commands may be chosen is greyed with them (a quote's states in an invoice list); one
+// without commands of its own (filled when it opens) is left as it is.
+bool UpdateActions(const QList<QAction*>& actions, CCmdTarget* target) {
     UINT index = 0;
+    bool anyEnabled = false;
     for (QAction* a : actions) {
-        if (a->menu()) {
-            UpdateCommandActions(a->menu()->actions(), target);
+        if (QMenu* sub = a->menu()) {
+            const QList<QAction*> children = sub->actions();
+            const bool childEnabled = UpdateActions(children, target);
+            const bool hasCommands =
+                std::any_of(children.begin(), children.end(), [](const QAction* c) {
+                    return c->menu() != nullptr || c->property("txCmdId").toUInt() != 0;
+                });
+            if (hasCommands)
+                a->setEnabled(childEnabled);
         } else if (UINT id = a->property("txCmdId").toUInt(); id != 0) {
             ActionCmdUI ui;
             ui.m_nID = id;
@@ -69,8 +82,16 @@ void UpdateCommandActions(const QList<QAction*>& actions, CCmdTarget* target) {
             ui.m_pAction = a;
             ui.DoUpdate(target, TRUE);
         }
+        if (!a->isSeparator() && a->isEnabled())
+            anyEnabled = true;
         ++index;
     }
+    return anyEnabled;
+}
+} // namespace
+
+void UpdateCommandActions(const QList<QAction*>& actions, CCmdTarget* target) {
+    UpdateActions(actions, target);
 }
 
 } // namespace tx::ui

@@ -117,6 +117,12 @@ void SetTextOf(QWidget* w, const QString& text) {
         w->setWindowTitle(text);
 }
 
+void SetDataTextOf(QWidget* w, const QString& text) {
+    const bool readsMnemonics = qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w);
+    SetTextOf(w,
+              readsMnemonics ? QString(text).replace(QLatin1Char('&'), QLatin1String("&&")) : text);
+}
+
 namespace {
 
 QWidget* SearchControl(const QWidget* root, int id) {

@@ -420,6 +420,11 @@ void CWnd::SetDlgItemText(int nID, const char* text) {
         item->SetWindowText(text);
 }
 
+void CWnd::SetDlgItemDataText(int nID, const char* text) {
+    if (CWnd* item = GetDlgItem(nID); item != nullptr && item->m_widget)
+        tx::ui::SetDataTextOf(item->m_widget, tx::ui::FromCp1252(text ? text : ""));
+}
+
 std::string CWnd::GetDlgItemText(int nID) const {
     CWnd* item = GetDlgItem(nID);
     return item ? item->GetWindowText() : std::string();

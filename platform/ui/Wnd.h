@@ -92,6 +92,8 @@ public:
     int GetWindowText(char* buffer, int size) const override;
     int GetWindowTextLength() const override { return int(GetWindowText().size()); }
     void SetDlgItemText(int nID, const char* text);
+    // Program data into control `nID`: an '&' in it shows as an ampersand, never a mnemonic.
+    void SetDlgItemDataText(int nID, const char* text);
     std::string GetDlgItemText(int nID) const;
 
     // --- state and geometry ---

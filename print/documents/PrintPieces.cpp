@@ -281,7 +281,7 @@ std::unique_ptr<SPrintPiece> DocumentJob(const SPrintPiece& model, CPiece& piece
     job->NumRecord = position;
     Piece rec = pieces.Rec();
     const int kind = rec.TypePiece();
-    job->Title = pieces.GetTitre(false);
+    job->Title = pieces.GetTitreTexte();
     // A stock document's lines are sorted as asked; printed alone from its window, they are
     // not grouped by warehouse.
     CopyLineSort(model, *job);
@@ -440,7 +440,7 @@ bool PrintSelection(const SPrintPiece& model, const std::vector<int32_t>& positi
     CPiece pieces;
     Chaine name = title;
     if (positions.size() == 1 && pieces.IsPosValide(positions.front()))
-        name = pieces.GetTitre(false);
+        name = pieces.GetTitreTexte();
     if (request.document == nullptr)
         request.document = NewPreview(request.endCode, name);
     if (request.document != nullptr)

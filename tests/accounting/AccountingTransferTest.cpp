@@ -538,10 +538,15 @@ TEST_F(AccountingTransferTest, AFileThatCannotBeWrittenLeavesNothingMarked) {
 
     RunTransfer({CTransfertComptaDlg::kVentes});
 
-    EXPECT_NE(std::find(m_boxes.shown.begin(), m_boxes.shown.end(),
-                        tx::core::Utf8ToCp1252Lossy(
-                            "Erreur lors de la création.\nVérifiez l'espace disque.")),
-              m_boxes.shown.end());
+    const std::string folder = (m_folder / "parti").string();
+    EXPECT_NE(
+        std::find(m_boxes.shown.begin(), m_boxes.shown.end(),
+                  tx::core::Utf8ToCp1252Lossy("Le fichier " + m_transferFile +
+                                              " n'a pas pu être écrit : le dossier " + folder +
+                                              " n'existe pas.\nAucune pièce n'a "
+                                              "été marquée transférée.")),
+        m_boxes.shown.end())
+        << ::testing::PrintToString(m_boxes.shown);
     EXPECT_EQ(AccountingState(invoice), 0);
     EXPECT_EQ(CHistoTransfertsCompta().GetNbDatas(true), 0);
     EXPECT_EQ(CEcrituresCompta().GetNbDatas(true), 0);

@@ -74,6 +74,8 @@ TEST_F(AutomaticTransferTest, TheSavedTestsRunWithoutAUser) {
         Check(dialog, CTransfertComptaDlg::kVentes);
         CWnd* save = dialog.GetDlgItem(CTransfertComptaDlg::kSauvegarderIni);
         EXPECT_FALSE(save->GetWidget()->isHidden());
+        EXPECT_GE(save->GetWidget()->width(), save->GetWidget()->sizeHint().width())
+            << "the button's whole caption shows";
         dialog.SendMessage(WM_COMMAND,
                            MAKELONG(WORD(CTransfertComptaDlg::kSauvegarderIni), WORD(BN_CLICKED)),
                            LPARAM(save));
@@ -82,6 +84,8 @@ TEST_F(AutomaticTransferTest, TheSavedTestsRunWithoutAUser) {
     });
     script.ExpectDialog(CFichierIniSauvegarde::IDD, [&editsOff](CWnd& dialog) {
         editsOff = !dialog.GetDlgItem(CFichierIniSauvegarde::kNomTest)->IsWindowEnabled();
+        EXPECT_EQ(dialog.GetWindowText(), "Sauvegarde des param\xE8tres du transfert");
+        EXPECT_EQ(dialog.GetDlgItemText(IDCANCEL), "Annuler");
         Check(dialog, CFichierIniSauvegarde::kSauvegarder);
         const std::pair<UINT, const char*> edits[] = {
             {CFichierIniSauvegarde::kNomTest, "Ventes"},

@@ -156,6 +156,7 @@ TEST_F(EntryWindowTest, AnInvoiceIsSavedWithItsNumberAndReopensAsSaved) {
     EXPECT_EQ(Counter(tx::documents::kFacture), counter + 1);
     EXPECT_NE(doc->GetTitle().find("Facture"), std::string::npos) << doc->GetTitle();
     EXPECT_EQ(doc->GetTitle().find("Nouvelle"), std::string::npos) << doc->GetTitle();
+    EXPECT_EQ(doc->GetTitle().find("  "), std::string::npos) << "one blank after the prefix";
     const std::string title = doc->GetTitle();
 
     CloseWindow();

@@ -139,7 +139,7 @@ with Journey("dayone") as j:
     with j.step("a quote of three lines"):
         j.menu("Fenêtre", "Tout fermer")
         new_document(j, "Ventes", "Devis", "Devis", CUSTOMERS[0][0], QUOTE)
-        save_and_close(j, "Devis N° DV  1")
+        save_and_close(j, "Devis N° DV 1")
 
     with j.step("quit"):
         j.menu("Fichier", "Quitter")

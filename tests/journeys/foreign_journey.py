@@ -168,7 +168,7 @@ with Journey("foreign") as j:
         j.wait_text("VRT Virement : 100,00", deposits)
         j.press("Button", "OK", deposits)
         j.wait_gone(deposits)
-        wait_document(j, "Commande Client N° CC  1")
+        wait_document(j, "Commande Client N° CC 1")
         j.wait(lambda s: text_right_of(s, "Déduction Acomptes HT :") == "100,00",
                "the deposit deducted")
         j.wait(lambda s: text_right_of(s, "Net HT :") == "150,00", "the net less the deposit")
@@ -182,7 +182,7 @@ with Journey("foreign") as j:
         carry(j, "Transfert en Facture")
         j.press("PageTab", "Factures")
         row_menu(j, "Modifier")
-        wait_document(j, "Facture N° FC  1")
+        wait_document(j, "Facture N° FC 1")
         german = printed(j, "Facture*FC*1.pdf")
         close_all(j)
 
@@ -190,7 +190,7 @@ with Journey("foreign") as j:
         open_list(j, "Ventes", "Factures", "Factures")
         copy_as_credit_note(j)
         # Two bags of the five come back: the credit note keeps its line, for two.
-        credit_in_part(j, "Avoir N° FC  2", "-5,00", "-2")
+        credit_in_part(j, "Avoir N° FC 2", "-5,00", "-2")
         credit = printed(j, "Avoir*FC*2.pdf")
         close_all(j)
 
@@ -200,7 +200,7 @@ with Journey("foreign") as j:
         j.key("ctrl+s")
         j.wait_text("Voulez-vous enregistrer la pièce ?")
         j.press("Button", "Oui")
-        wait_document(j, "Facture N° FC  3 en Franc suisse")
+        wait_document(j, "Facture N° FC 3 en Franc suisse")
         swiss = printed(j, "Facture*FC*3.pdf")
         close_all(j)
 

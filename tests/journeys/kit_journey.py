@@ -126,7 +126,7 @@ with Journey("kit") as j:
     with j.step("an order of five kits reserves their components"):
         new_document(j, "Ventes", "Commandes", "Commandes Client", "C001", [("KIT01", "5")])
         j.wait(lambda s: cell_at(j, "P.U. HT", 0).name == "1,90", "the kit's price")
-        save_and_close(j, "Commande Client N° CC  1")
+        save_and_close(j, "Commande Client N° CC 1")
         assert counters(shop) == {"BOUTON01": (200, 0, 10), "FIL01": (300, 0, 15),
                                   "KIT01": (0, 0, 5)}, counters(shop)
         assert components_of(shop, stock.CUSTOMER_ORDER) == [("BOUTON01", 10), ("FIL01", 15)]
@@ -205,7 +205,7 @@ with Journey("kit") as j:
         open_list(j, "Achats", "Factures", "Factures Fournisseur")
         copy_as_credit_note(j, "Facture Fournisseur", "Avoir Fournisseur")
         # Four reels of the ten go back: the credit note keeps its line, for four.
-        credit_in_part(j, "Avoir Fournisseur N° AC  2", "-10,00", "-4")
+        credit_in_part(j, "Avoir Fournisseur N° AC 2", "-10,00", "-4")
         returned = printed(j, "Avoir Fournisseur*.pdf")
         close_all(j)
 

@@ -23,7 +23,7 @@ with Journey("sales") as j:
 
     with j.step("a quote for Boulangerie Marchand, typed in and saved"):
         new_document(j, "Ventes", "Devis", "Devis", "C0001", ITEMS)
-        save_and_close(j, "Devis N° DV  1")
+        save_and_close(j, "Devis N° DV 1")
         watch.check({})
 
     with j.step("the quote carried to an order"):
@@ -61,7 +61,7 @@ with Journey("sales") as j:
         copy_as_credit_note(j)
         # Listed under the invoice, it opens as a credit note.
         row_menu(j, "Modifier", row=1)
-        wait_document(j, "Avoir N° FC  2")
+        wait_document(j, "Avoir N° FC 2")
         watch.check({"QUINC001": {"QteCdeClient": 4}, "PEINT017": {"QteCdeClient": 3}})
 
     with j.step("the credit note's second line deleted: only the first item comes back"):
@@ -71,8 +71,8 @@ with Journey("sales") as j:
         j.press("Button", "Supprimer")
         j.wait(lambda s: not any(c.name == "OUTIL009" for c in s.find("Cell")),
                "the line of OUTIL009 gone")
-        save_and_close(j, "Avoir N° FC  2",
-                       "Enregistrer les modifications apportées à Avoir N° FC  2 ?")
+        save_and_close(j, "Avoir N° FC 2",
+                       "Enregistrer les modifications apportées à Avoir N° FC 2 ?")
         watch.check({"QUINC001": {"QteCdeClient": 4}, "OUTIL009": {"QteSorties": 8},
                      "PEINT017": {"QteCdeClient": 3}})
 

@@ -6,6 +6,7 @@
 #include "platform/ui/MessageLabel.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenFit.h"
+#include "platform/ui/StdControls.h"
 #include "platform/ui/TaskDialog.h"
 
 #include <QAccessible>
@@ -13,6 +14,8 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -151,6 +154,24 @@ TEST(DialogTest, AOneLineLabelIsAsWideAsItsCaption) {
     for (int id : {1102, 1103})
         EXPECT_EQ(label(id)->width(), tx::ui::DluToPixelsX(20)) << id;
     EXPECT_EQ(label(1104)->width(), tx::ui::DluToPixelsX(60));
+}
+
+// Program data shown on a button or a frame keeps its ampersand ("Martin & Fils" is no
+// mnemonic on F); a label or a field takes it as it is.
+TEST(DialogTest, AnAmpersandInDataMarksNoMnemonic) {
+    const QString name = QString::fromUtf8("Martin & Fils d'\u00c9t\u00e9");
+    QPushButton button;
+    QGroupBox frame;
+    QLabel label;
+    QLineEdit field;
+    for (QWidget* w : std::initializer_list<QWidget*>{&button, &frame, &label, &field})
+        tx::ui::SetDataTextOf(w, name);
+    for (const QString& caption : {button.text(), frame.title()}) {
+        EXPECT_TRUE(QKeySequence::mnemonic(caption).isEmpty()) << caption.toStdString();
+        EXPECT_EQ(QString(caption).replace("&&", "&"), name);
+    }
+    EXPECT_EQ(label.text(), name);
+    EXPECT_EQ(field.text(), name);
 }
 
 // Tab leaves a box of several lines for the next field, as in any field of a dialog: an address

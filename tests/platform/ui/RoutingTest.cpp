@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
@@ -232,6 +233,27 @@ TEST_F(RoutingTest, CommandUpdatesFollowTheRoute) {
     nobody.DoUpdate(main, TRUE);
     EXPECT_EQ(docOnly.enabled, 1);
     EXPECT_EQ(nobody.enabled, 0);
+}
+
+// A sub-menu is greyed while none of its commands may be chosen, and comes back with them.
+TEST_F(RoutingTest, ASubMenuOfGreyedCommandsIsGreyed) {
+    tmpl->OpenDocumentFile(nullptr);
+    QMenu menu;
+    QMenu* states = menu.addMenu("Etat");
+    auto addCommand = [](QMenu* to, UINT id) {
+        to->addAction(QString::number(id))->setProperty("txCmdId", id);
+    };
+    addCommand(states, kCmdDisabled);
+    addCommand(states, kCmdNobody);
+    QMenu* dynamic = menu.addMenu("Filled when it opens");
+
+    tx::ui::UpdateCommandActions(menu.actions(), main);
+    EXPECT_FALSE(states->menuAction()->isEnabled());
+    EXPECT_TRUE(dynamic->menuAction()->isEnabled());
+
+    addCommand(states, kCmdDocOnly);
+    tx::ui::UpdateCommandActions(menu.actions(), main);
+    EXPECT_TRUE(states->menuAction()->isEnabled());
 }
 
 TEST_F(RoutingTest, IdleRefreshesToolbarButtons) {
