@@ -218,27 +218,23 @@ TEST_F(DashboardTest, PageHoldsTheDossiersFiguresOfTheDayAndTheYear) {
     Sale(m_today, "CLI0007", 2, 1, 50);         // 50 today
     Sale(january, "CLI0007", 3, 100, 2, "B");   // 200 in January
     Sale(january, "CLI0099", 4, 1, 0.4, "B");   // 0.40: below one, not ranked
-    Sale(lastYear, "CLI0099", 5, 1000, 1, "C"); // out of the twelve months (unless December)
+    Sale(lastYear, "CLI0099", 5, 1000, 1, "C"); // a year ago: its month is out of the twelve
 
     RunMenu(kTableauDeBord);
     const std::string page = Page();
     EXPECT_NE(page.find("<title>Bord</title>"), std::string::npos);
-    // On the first of January the January sales are today's; then, as in December, last
-    // year's sale is out of the twelve months.
+    // On the first of January the January sales are today's. The twelve months end with this
+    // one and begin with the month after this one a year ago: the sale of a year ago is out.
     const bool newYear = m_today.month == 1 && m_today.day == 1;
     EXPECT_NE(page.find(newYear ? "Jour=374,00 " : "Jour=173,00 "), std::string::npos) << page;
-    const bool lastYearOut = m_today.month == 12 || newYear;
-    const std::string year = lastYearOut ? "374,00"
-                                         : "1\xA0"
-                                           "374,00";
-    EXPECT_NE(page.find("Annee=" + year + " "), std::string::npos) << page;
+    EXPECT_NE(page.find("Annee=374,00 "), std::string::npos) << page;
     EXPECT_NE(page.find("Cours=374,00<"), std::string::npos) << page;
     // From the largest turnover down; Systeme.Date is not reachable from a ranking's rows.
     const std::vector<std::string> customers = Rows(page, "C:");
     ASSERT_GE(customers.size(), 2u) << page;
     EXPECT_EQ(customers[0].substr(0, 32), "CLI0007|Patisserie Durand|250,00");
     EXPECT_EQ(customers[1].substr(0, 33), "CLI0042|Boulangerie Martin|123,00");
-    EXPECT_EQ(customers.size(), lastYearOut ? 2u : 3u);
+    EXPECT_EQ(customers.size(), 2u);
     const std::vector<std::string> items = Rows(page, "Q:");
     ASSERT_GE(items.size(), 2u) << page;
     EXPECT_EQ(items[0].substr(0, 2), "B|");
