@@ -1,6 +1,8 @@
 // Master data brought to the program's level: families' account-number mode, the supplier
 // kind of contacts, items rewritten through their own rules, customers' periodic-invoicing
-// flag and the items' replenishment settings moved to the default warehouse.
+// flag and the items' replenishment settings moved to the default warehouse. When the rewrite
+// of every item and the move are both to come, the rewrite makes the move in its own walk: each
+// item read once, its replenishment record written in the batch that rewrites the item.
 #include "upgrade/UpgradeSteps.h"
 
 #include "core/ResourceText.h"
@@ -68,8 +70,22 @@ std::pair<Chaine, Chaine> TextesArticle(const CArticle& articles) {
     return Lignes(articles.Rec().Code(), articles.Rec().Designation());
 }
 
-bool RecalcArticles(IProgressDlg* dialog) {
+namespace {
+
+// The item's replenishment settings moved to the warehouse `depot` (none are kept for an item
+// without any).
+bool ReapproAuDepot(CArtReappro& reappro, const tx::rec::Article& a, const Chaine& depot) {
+    if (a.StockMaxi() == 0 && a.StockMini() == 0 && a.MultipleReappro() == 0)
+        return true;
+    return reappro.SetReappro(a.Code(), depot.c_str(), a.StockMaxi(), a.StockMini(),
+                              a.MultipleReappro(), false);
+}
+
+} // namespace
+
+bool RecalcArticles(IProgressDlg* dialog, const Chaine* depotReappro) {
     CArticle articles;
+    CArtReappro reappro;
     // The items' first VAT code, when the upgrade left it to this rewrite, goes in with it.
     bool premierCodeTVA = false;
     if (!CodesTVAArticlesEnAttente(articles, premierCodeTVA))
@@ -77,7 +93,11 @@ bool RecalcArticles(IProgressDlg* dialog) {
     Reprise reprise(tx::dossier::UpgradeStep::RecalcArticles);
     PhaseProgress progress(dialog, 0, CaptionTraitement(), &reprise);
     const auto texts = [&] { return TextesArticle(articles); };
-    return ForEachRecord(articles, progress, 0, texts,
+    // The walk with the move is a phase of its own: one cut without it (an earlier version's)
+    // is not taken up with it, the items before its place would miss their move; it starts
+    // over, the rewrite giving an item written again what it has.
+    const int phase = depotReappro != nullptr ? 1 : 0;
+    return ForEachRecord(articles, progress, phase, texts,
                          [&] {
                              const int32_t pos = articles.GetCurrent();
                              if (!articles.Lock(pos))
@@ -87,7 +107,9 @@ bool RecalcArticles(IProgressDlg* dialog) {
                                  PremierCodeTVAArticle(articles.Rec());
                                  articles.CalcExtensions();
                              }
-                             return Written(articles.Update(pos));
+                             return Written(articles.Update(pos)) &&
+                                    (depotReappro == nullptr ||
+                                     ReapproAuDepot(reappro, articles.Rec(), *depotReappro));
                          }) &&
            (!premierCodeTVA || FinCodesTVAArticles(articles)) && reprise.End(articles);
 }
@@ -124,14 +146,7 @@ bool UpgradeReapproDepots(const Chaine& depot, IProgressDlg* dialog) {
     PhaseProgress progress(dialog, 0, CaptionTraitement(), &reprise);
     const auto texts = [&] { return TextesArticle(articles); };
     return ForEachRecord(articles, progress, 0, texts,
-                         [&] {
-                             const tx::rec::Article a = articles.Rec();
-                             if (a.StockMaxi() == 0 && a.StockMini() == 0 &&
-                                 a.MultipleReappro() == 0)
-                                 return true;
-                             return reappro.SetReappro(a.Code(), depot.c_str(), a.StockMaxi(),
-                                                       a.StockMini(), a.MultipleReappro(), false);
-                         }) &&
+                         [&] { return ReapproAuDepot(reappro, articles.Rec(), depot); }) &&
            reprise.End(articles);
 }
 
