@@ -15,7 +15,9 @@
 #include "tables/reference/CFactPeriode.h"
 #include "upgrade/StepSupport.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace tx::upgrade {
@@ -25,6 +27,8 @@ namespace {
 constexpr uint8_t kModeCompteDefaut = 2;
 constexpr uint8_t kContactFournAncien = 3;
 constexpr uint8_t kContactFourn = 2;
+// The side of a periodic invoice's party: a customer.
+constexpr uint8_t kFactureDeClient = 0;
 
 // Every family rewritten, changed or not; a family without a mode gets the default one.
 template <class Familles> bool ModeCompteFamilles(PhaseProgress& progress, int phase) {
@@ -114,29 +118,34 @@ bool RecalcArticles(IProgressDlg* dialog, const Chaine* depotReappro) {
            (!premierCodeTVA || FinCodesTVAArticles(articles)) && reprise.End(articles);
 }
 
-std::pair<Chaine, Chaine> TextesClient(const CClient& clients) {
-    return Lignes(clients.Rec().sCliCode(), clients.Rec().sCliRaisonSoc());
-}
-
 bool UpgradeClientsFactPeriode(IProgressDlg* dialog) {
     CClient clients;
     CFactPeriode factures;
     Reprise reprise(tx::dossier::UpgradeStep::UpgradeClientsFactPeriode);
     PhaseProgress progress(dialog, 0, CaptionTraitement(), &reprise);
-    const auto texts = [&] { return TextesClient(clients); };
-    return ForEachRecord(clients, progress, 0, texts,
+    // The customers' periodic invoices in their customers' order: each customer that has one is
+    // read and written once, the others are not read. A walk over the customers an earlier
+    // version cut (phase 0) starts over here: the flag set twice is the flag set.
+    factures.SetCurKey(1);
+    factures.SetKeyRange(1, &kFactureDeClient, 1, nullptr, 0);
+    std::string precedent;
+    const auto texts = [&] {
+        return Lignes(factures.Rec().CodeTiers(), factures.Rec().TitrePiece());
+    };
+    return ForEachRecord(factures, progress, 1, texts,
                          [&] {
-                             unsigned char key[12] = {};
-                             const std::string_view code = clients.Rec().sCliCode();
-                             std::memcpy(key + 1, code.data(), code.size());
-                             factures.SetCurKey(1);
-                             factures.SetKeyRange(1, key, sizeof key, nullptr, 0);
-                             if (factures.GetFirst() < 0)
+                             const std::string code(factures.Rec().CodeTiers());
+                             if (code == precedent)
+                                 return true;
+                             precedent = code;
+                             unsigned char key[11] = {};
+                             std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
+                             if (clients.GetEqualKey(key, 0, sizeof key) < 0)
                                  return true;
                              clients.Rec().SetFactPeriodique(1);
                              return Written(clients.Update(-1));
                          }) &&
-           reprise.End(clients);
+           reprise.End(factures);
 }
 
 bool UpgradeReapproDepots(const Chaine& depot, IProgressDlg* dialog) {
