@@ -353,6 +353,14 @@ void ResetOldRecord(const std::string& dataFolder, uint16_t level) {
     Require(record.EDataTable::Update(-1) >= 0, "dossier record update");
 }
 
+void SetRecordFlag(const std::string& dataFolder, RecordFlag flag, uint8_t value) {
+    OpenSchema schema(dataFolder);
+    CSociete record;
+    Require(record.ReadSociete() >= 0, "dossier record");
+    DossierRecordView(record.GetBuffer()).Set(flag, value);
+    Require(record.EDataTable::Update(-1) >= 0, "dossier record update");
+}
+
 void FillOldDossier(const std::string& dataFolder, int scale, uint16_t level) {
     {
         // One transaction: the records are made in one write of the file, not one each.

@@ -3,6 +3,8 @@
 // the steps cleared. `scale` sets how many records of each kind are made.
 #pragma once
 
+#include "dossier/DossierRecord.h"
+
 #include <cstdint>
 #include <string>
 
@@ -14,6 +16,9 @@ void FillOldDossier(const std::string& dataFolder, int scale, uint16_t level);
 
 // Puts the dossier record back at `level` with the step markers cleared.
 void ResetOldRecord(const std::string& dataFolder, uint16_t level);
+
+// Sets the dossier record's marker `flag` (a step done, or still to run at 0).
+void SetRecordFlag(const std::string& dataFolder, tx::dossier::RecordFlag flag, uint8_t value);
 
 // Every field the built steps write, table by table, as text: two dossiers that went through
 // the same upgrade give the same text.
