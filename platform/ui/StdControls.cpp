@@ -118,7 +118,12 @@ void SetTextOf(QWidget* w, const QString& text) {
 }
 
 void SetDataTextOf(QWidget* w, const QString& text) {
-    const bool readsMnemonics = qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w);
+    // A label naming the field after it reads mnemonics as a button does; data is never markup.
+    auto* label = qobject_cast<QLabel*>(w);
+    if (label != nullptr)
+        label->setTextFormat(Qt::PlainText);
+    const bool readsMnemonics = qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w) ||
+                                (label != nullptr && label->buddy() != nullptr);
     SetTextOf(w,
               readsMnemonics ? QString(text).replace(QLatin1Char('&'), QLatin1String("&&")) : text);
 }
