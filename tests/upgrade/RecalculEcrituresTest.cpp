@@ -1,0 +1,64 @@
+// What the data recalculation writes: the item and statistics records its documents post into
+// are kept in memory from one document to the next, and the figures it leaves are those of each
+// document writing its own records at its end, whatever the number of records kept.
+#include "tests/upgrade/UpgradeSupport.h"
+
+#include "platform/engine/ESchema.h"
+#include "upgrade/RecalculDonnees.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RecalculEcrituresTest : public tx::test::UpgradeFixture {
+protected:
+    void TearDown() override {
+        tx::upgrade::SetPostesEnMemoire(m_postes);
+        UpgradeFixture::TearDown();
+    }
+    std::string Database() const { return DataFolder() + "/" + ESchema::kDatabaseName; }
+    // The old dossier opened afresh with `postes` records kept: the records it left.
+    std::string OpenedWith(size_t postes, const std::string& saved,
+                           const std::map<std::string, std::string>& settingsBefore) {
+        app.reset();
+        for (const char* companion : {"-wal", "-shm"})
+            fs::remove(Database() + companion);
+        fs::copy_file(saved, Database(), fs::copy_options::overwrite_existing);
+        settings.values = settingsBefore;
+        IniDocument params{Chaine(path.c_str())};
+        params.SetInt("Contr\xF4le DEEE", "OK", 0);
+        params.SetInt("Maj", "DateLiv", 0);
+        EXPECT_TRUE(params.Save());
+        tx::upgrade::SetPostesEnMemoire(postes);
+        EXPECT_TRUE(OpenOnce()) << ::testing::PrintToString(boxes.shown);
+        app.reset();
+        return tx::test::DumpRecalculatedRecords(DataFolder());
+    }
+    size_t m_postes = tx::upgrade::SetPostesEnMemoire(0);
+};
+
+} // namespace
+
+TEST_F(RecalculEcrituresTest,
+       RecordsKeptAcrossDocumentsLeaveTheFiguresOfEachDocumentWritingItsOwn) {
+    tx::test::FillOldDossier(DataFolder(), 40, 0);
+    tx::test::FillStockDocuments(DataFolder());
+    const std::string saved = Database() + ".old";
+    fs::copy_file(Database(), saved);
+    const auto settingsBefore = settings.values;
+    const std::string chacun = OpenedWith(0, saved, settingsBefore);
+    ASSERT_NE(chacun.find("table"), std::string::npos);
+    // Every record kept to the end of the pass, and a pass that writes them whenever two are
+    // kept.
+    for (size_t postes : {size_t(100'000), size_t(2)}) {
+        SCOPED_TRACE(postes);
+        const std::string garde = OpenedWith(postes, saved, settingsBefore);
+        EXPECT_EQ(tx::test::FirstDifference(chacun, garde), "");
+    }
+}
