@@ -102,7 +102,7 @@ int32_t CPiece::Insert() {
     return GDataTable::Insert();
 }
 
-int32_t CPiece::Update(int32_t pos) {
+void CPiece::CompleteUpdate() {
     const DocumentContext& context = DocumentContext::Get();
     Piece rec = Rec();
     if (m_sideEffects)
@@ -118,8 +118,32 @@ int32_t CPiece::Update(int32_t pos) {
     if (rec.VersionCreation() == 0)
         rec.SetVersionCreation(context.dictionaryVersion);
     CompleteDateSeconde();
+}
+
+int32_t CPiece::Update(int32_t pos) {
+    CompleteUpdate();
     AjouteLienPiece();
     return GDataTable::Update(pos);
+}
+
+bool CPiece::CommeStocke() const {
+    EDataTable stored{int(Piece::kTable)};
+    if (GetCurrent() < 0 || stored.RePos(GetCurrent()) != GetCurrent())
+        return false;
+    std::vector<unsigned char> ecrit(GetBuffer(), GetBuffer() + Piece::kStoredLength);
+    std::vector<unsigned char> lu(stored.GetBuffer(), stored.GetBuffer() + Piece::kStoredLength);
+    for (std::vector<unsigned char>* record : {&ecrit, &lu}) {
+        Piece masque(record->data());
+        masque.SetHeureEcriture({});
+        masque.SetVersionEcriture(0);
+    }
+    return ecrit == lu;
+}
+
+int32_t CPiece::UpdateSiChange() {
+    CompleteUpdate();
+    AjouteLienPiece();
+    return CommeStocke() ? GetCurrent() : GDataTable::Update(-1);
 }
 
 int32_t CPiece::SavePiece() {

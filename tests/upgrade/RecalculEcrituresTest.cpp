@@ -1,9 +1,12 @@
 // What the data recalculation writes: the item and statistics records its documents post into
 // are kept in memory from one document to the next, and the figures it leaves are those of each
-// document writing its own records at its end, whatever the number of records kept.
+// document writing its own records at its end, whatever the number of records kept; a document
+// computed again to the figures it holds is not rewritten.
 #include "tests/upgrade/UpgradeSupport.h"
 
+#include "dictionary/rec/Piece.h"
 #include "platform/engine/ESchema.h"
+#include "tests/support/RefuseWrites.h"
 #include "upgrade/RecalculDonnees.h"
 
 #include <gtest/gtest.h>
@@ -61,4 +64,28 @@ TEST_F(RecalculEcrituresTest,
         const std::string garde = OpenedWith(postes, saved, settingsBefore);
         EXPECT_EQ(tx::test::FirstDifference(chacun, garde), "");
     }
+}
+
+// Documents cannot be rewritten: a recalculation of a dossier whose figures are right, which
+// computes every document to the figures it holds, still succeeds and changes nothing.
+TEST_F(RecalculEcrituresTest, ARecalculationOfRightFiguresRewritesNoDocument) {
+    tx::test::FillOldDossier(DataFolder(), 40, 0);
+    tx::test::FillStockDocuments(DataFolder());
+    ASSERT_TRUE(OpenOnce()) << ::testing::PrintToString(boxes.shown);
+    const auto recalcule = [this] {
+        app.reset();
+        StartApp();
+        EXPECT_EQ(app->OpenDossier(path.c_str()), 1);
+        tx::upgrade::RecalculBilan bilan;
+        const tx::upgrade::RecalculFin fin = tx::upgrade::RecalculDonnees(nullptr, {}, bilan);
+        app->ReleaseTables();
+        app.reset();
+        return fin;
+    };
+    ASSERT_EQ(recalcule(), tx::upgrade::RecalculFin::Fait);
+    const std::string juste = tx::test::DumpRecalculatedRecords(DataFolder());
+    ASSERT_TRUE(RefuseWritesIn(Database(), tx::rec::Piece::kTable, "UPDATE"));
+    EXPECT_EQ(recalcule(), tx::upgrade::RecalculFin::Fait);
+    EXPECT_EQ(tx::test::FirstDifference(tx::test::DumpRecalculatedRecords(DataFolder()), juste),
+              "");
 }
