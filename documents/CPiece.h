@@ -424,7 +424,7 @@ private:
     void CompleteUpdate();
     // Whether the record stored at the current position holds the buffer's values, its write
     // time and version aside.
-    bool CommeStocke() const;
+    bool CommeStocke();
     void CopyModeReglPremier();
     void AjouteLienPiece();
     void StatutTexte();
@@ -459,6 +459,8 @@ private:
 
     // The document's payments, created on first need.
     std::unique_ptr<CPaiement> m_paiements;
+    // The records as stored, read by CommeStocke (made at its first use).
+    std::unique_ptr<EDataTable> m_stocke;
 };
 
 class CPieceTemp : public CPiece {

@@ -14,6 +14,7 @@
 #include "tables/parties/PartyKeys.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 using tx::documents::IsMouvementALaLigne;
@@ -126,12 +127,17 @@ int32_t CPiece::Update(int32_t pos) {
     return GDataTable::Update(pos);
 }
 
-bool CPiece::CommeStocke() const {
-    EDataTable stored{int(Piece::kTable)};
-    if (GetCurrent() < 0 || stored.RePos(GetCurrent()) != GetCurrent())
+bool CPiece::CommeStocke() {
+    // A working copy is not in the documents' table.
+    if (m_temporaire)
+        return false;
+    if (m_stocke == nullptr)
+        m_stocke = std::make_unique<EDataTable>(int(Piece::kTable));
+    if (GetCurrent() < 0 || m_stocke->RePos(GetCurrent()) != GetCurrent())
         return false;
     std::vector<unsigned char> ecrit(GetBuffer(), GetBuffer() + Piece::kStoredLength);
-    std::vector<unsigned char> lu(stored.GetBuffer(), stored.GetBuffer() + Piece::kStoredLength);
+    std::vector<unsigned char> lu(m_stocke->GetBuffer(),
+                                  m_stocke->GetBuffer() + Piece::kStoredLength);
     for (std::vector<unsigned char>* record : {&ecrit, &lu}) {
         Piece masque(record->data());
         masque.SetHeureEcriture({});
