@@ -67,11 +67,10 @@ TEST_F(RecalculEcrituresTest,
 }
 
 // Documents cannot be rewritten: a recalculation of a dossier whose figures are right, which
-// computes every document to the figures it holds, still succeeds and changes nothing.
+// computes every document to the figures it holds, still succeeds and changes nothing. The
+// recalculation of the upgrading opening already gives those figures, as does one asked for
+// after it.
 TEST_F(RecalculEcrituresTest, ARecalculationOfRightFiguresRewritesNoDocument) {
-    tx::test::FillOldDossier(DataFolder(), 40, 0);
-    tx::test::FillStockDocuments(DataFolder());
-    ASSERT_TRUE(OpenOnce()) << ::testing::PrintToString(boxes.shown);
     const auto recalcule = [this] {
         app.reset();
         StartApp();
@@ -82,10 +81,20 @@ TEST_F(RecalculEcrituresTest, ARecalculationOfRightFiguresRewritesNoDocument) {
         app.reset();
         return fin;
     };
-    ASSERT_EQ(recalcule(), tx::upgrade::RecalculFin::Fait);
-    const std::string juste = tx::test::DumpRecalculatedRecords(DataFolder());
-    ASSERT_TRUE(RefuseWritesIn(Database(), tx::rec::Piece::kTable, "UPDATE"));
-    EXPECT_EQ(recalcule(), tx::upgrade::RecalculFin::Fait);
-    EXPECT_EQ(tx::test::FirstDifference(tx::test::DumpRecalculatedRecords(DataFolder()), juste),
-              "");
+    tx::test::FillOldDossier(DataFolder(), 40, 0);
+    tx::test::FillStockDocuments(DataFolder());
+    const std::string saved = Database() + ".old";
+    fs::copy_file(Database(), saved);
+    const auto settingsBefore = settings.values;
+    for (int avant : {0, 1}) {
+        SCOPED_TRACE(avant);
+        OpenedWith(0, saved, settingsBefore);
+        for (int i = 0; i < avant; ++i)
+            ASSERT_EQ(recalcule(), tx::upgrade::RecalculFin::Fait);
+        const std::string juste = tx::test::DumpRecalculatedRecords(DataFolder());
+        ASSERT_TRUE(RefuseWritesIn(Database(), tx::rec::Piece::kTable, "UPDATE"));
+        EXPECT_EQ(recalcule(), tx::upgrade::RecalculFin::Fait);
+        EXPECT_EQ(tx::test::FirstDifference(tx::test::DumpRecalculatedRecords(DataFolder()), juste),
+                  "");
+    }
 }
