@@ -28,6 +28,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using tx::test::FirstDifference;
 using tx::test::UpgradeFixture;
 
 namespace {
@@ -129,26 +130,6 @@ std::string EveryRow(const std::string& dataFolder) {
     }
     sqlite3_close(db);
     return out;
-}
-
-// The first line where two dumps differ, both ways, around the first byte that differs; empty
-// when they are the same.
-std::string FirstDifference(const std::string& got, const std::string& expected) {
-    std::istringstream a(got), b(expected);
-    std::string left, right;
-    for (;;) {
-        const bool more = bool(std::getline(a, left)), moreExpected = bool(std::getline(b, right));
-        if (!more && !moreExpected)
-            return {};
-        if (left == right)
-            continue;
-        size_t at = 0;
-        while (at < left.size() && at < right.size() && left[at] == right[at])
-            ++at;
-        const size_t from = at < 40 ? 0 : at - 40;
-        return left.substr(0, left.find(' ', left.find(' ') + 1)) + " at " + std::to_string(at) +
-               ": " + left.substr(from, 80) + " / expected " + right.substr(from, 80);
-    }
 }
 
 // The markers of steps cut between two batches, as the database holds them (none: no table).
