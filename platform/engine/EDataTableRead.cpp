@@ -19,11 +19,14 @@ constexpr auto kLongAfter = std::chrono::milliseconds(300);
 
 } // namespace
 
-bool EDataTable::Load(const Row& row, int key) {
+bool EDataTable::Load(const RowView& row, int key) {
     if (row.record.size() != m_rubric->GetRecordLength())
         return Fail(kBadRecordLength);
+    // The row's bytes are the storage's until its next read: taken first.
     std::memcpy(m_buf, row.record.data(), row.record.size());
     std::memset(m_buf + row.record.size(), 0, m_size - row.record.size());
+    m_anchor.pos = row.pos;
+    m_anchor.key.assign(row.key);
     LoadLongFields(row.pos);
     if (HasCustomValues()) {
         std::string values;
@@ -31,8 +34,6 @@ bool EDataTable::Load(const Row& row, int key) {
             return Fail(status);
         tx::dico::DecodeCustomValues(m_rubric->GetCustomSlots(), values, m_buf);
     }
-    m_anchor.pos = row.pos;
-    m_anchor.key = row.key;
     m_hasAnchor = true;
     m_curKey = key;
     m_status = kOk;
@@ -44,7 +45,7 @@ bool EDataTable::Load(const Row& row, int key) {
         m_keptRead.pos = row.pos;
         m_keptRead.key = key;
         m_keptRead.writes = tx::engine::ProcessWrites();
-        m_keptRead.anchorKey = row.key;
+        m_keptRead.anchorKey = m_anchor.key;
         m_keptRead.buffer.assign(m_buf, m_buf + m_size);
     }
     if (m_readLinks)
@@ -81,7 +82,7 @@ void EDataTable::LoadLongFields(int32_t pos) {
 
 int32_t EDataTable::Seek(int key, const KeyInterval& interval, Direction dir, bool fromAnchor,
                          bool filtered) {
-    Row& row = m_scratch;
+    RowView row;
     const Row* after = nullptr;
     if (fromAnchor) {
         if (!m_hasAnchor) {
@@ -125,8 +126,8 @@ int32_t EDataTable::Seek(int key, const KeyInterval& interval, Direction dir, bo
             start = std::chrono::steady_clock::now();
         if (status == kOk && LongOperationStep(start, shown, ++step)) {
             refused = true;
-            m_walkFrom.pos = row.pos;
-            m_walkFrom.key = row.key;
+            m_walkFrom.pos = m_anchor.pos;
+            m_walkFrom.key = m_anchor.key;
             after = &m_walkFrom;
             continue;
         }
@@ -258,7 +259,7 @@ int32_t EDataTable::RePos(int32_t pos, bool lock) {
     }
     Row row;
     int status = m_table->Read(pos, key, row);
-    if (status != kOk || !Load(row, key)) {
+    if (status != kOk || !Load(ViewOf(row), key)) {
         if (newLock)
             ReleaseSingleLock();
         return Fail(status != kOk ? status : m_status), -1;

@@ -47,7 +47,8 @@ void EDataTable::FillAutoIncrements(const std::vector<const DVariable*>& fields)
                 (m_keys[k].segments[0].flags & tx::dico::kSegDescending) == 0)
                 byKey = int(k);
         auto cursor = m_table->NewCursor();
-        Row row;
+        RowView row;
+        Row from;
         const Row* after = nullptr;
         while (cursor->Seek(byKey >= 0 ? byKey : 0, KeyInterval(), Direction::Backward, after,
                             row) == kOk) {
@@ -58,7 +59,9 @@ void EDataTable::FillAutoIncrements(const std::vector<const DVariable*>& fields)
                                          v->GetType(), v->GetWidth()));
             if (byKey >= 0)
                 break;
-            after = &row;
+            from.pos = row.pos;
+            from.key.assign(row.key);
+            after = &from;
         }
         tx::dico::WriteValue(m_buf + v->GetOffset(), v->GetType(), v->GetWidth(),
                              EVariant(largest + 1));
