@@ -114,6 +114,12 @@ int32_t EDataTable::Seek(int key, const KeyInterval& interval, Direction dir, bo
     long step = 0;
     for (;;) {
         int status = m_cursor->Seek(key, interval, dir, after, row);
+        // Where the walk goes on from when the filter refuses the record, taken before the
+        // record's hooks run: a filter may read other records through this very object.
+        if (status == kOk && filtered) {
+            m_walkFrom.pos = row.pos;
+            m_walkFrom.key.assign(row.key);
+        }
         if (status == kOk && !Load(row, key))
             status = m_status;
         if (status == kOk && (!filtered || (IsInFilter() && IsInCondition()))) {
@@ -126,8 +132,6 @@ int32_t EDataTable::Seek(int key, const KeyInterval& interval, Direction dir, bo
             start = std::chrono::steady_clock::now();
         if (status == kOk && LongOperationStep(start, shown, ++step)) {
             refused = true;
-            m_walkFrom.pos = m_anchor.pos;
-            m_walkFrom.key = m_anchor.key;
             after = &m_walkFrom;
             continue;
         }
