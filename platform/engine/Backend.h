@@ -30,6 +30,18 @@ struct Row {
     std::string key; // encoded value of the key the row was found by
 };
 
+// A row as a walk hands it over: its bytes stay where the storage holds them, valid until the
+// next call of the cursor that gave it or the next write of its database.
+struct RowView {
+    int32_t pos = -1;
+    std::string_view record;
+    std::string_view key;
+};
+
+inline RowView ViewOf(const Row& row) {
+    return {row.pos, row.record, row.key};
+}
+
 // Encoded key values from `low` (inclusive) up to `high` (exclusive); an absent bound is open.
 // `exact`: the key value equals `low` (a whole key), which a storage may look up directly.
 struct KeyInterval {
@@ -63,7 +75,7 @@ public:
     // The first row in key order (or reverse order) inside `interval`, strictly after the
     // (key, position) of `after` when it is given. kEndOfFile when there is none.
     virtual int Seek(int key, const KeyInterval& interval, Direction dir, const Row* after,
-                     Row& row) = 0;
+                     RowView& row) = 0;
     // Drops what the cursor holds open or read ahead.
     virtual void Reset() = 0;
 };
@@ -152,6 +164,10 @@ public:
     }
     virtual int Rollback() = 0;
     virtual int Depth() const = 0;
+    // Drops what the walks of the connection read ahead or keep open, so that none goes on with
+    // the database as it was: before every write and transaction boundary, and whenever the
+    // program waits for its user. Each walk reads again after the last row it gave.
+    virtual void EndWalks() {}
     // True while this connection's open transaction keeps every other connection from writing:
     // a record it read stays as read until this process writes or the transaction ends.
     virtual bool ExcludesOtherWriters() const { return false; }

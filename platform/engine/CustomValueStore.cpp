@@ -34,7 +34,7 @@ int CustomValueStore::Open(BackendDatabase& db, uint32_t table, bool readOnly,
 CustomValueStore::CustomValueStore(std::shared_ptr<BackendTable> table)
     : m_table(std::move(table)), m_cursor(m_table ? m_table->NewCursor() : nullptr) {}
 
-int CustomValueStore::Find(int32_t owner, Row& row) {
+int CustomValueStore::Find(int32_t owner, RowView& row) {
     KeyInterval exact;
     exact.low = OwnerKey(owner);
     exact.hasLow = exact.exact = true;
@@ -44,17 +44,17 @@ int CustomValueStore::Find(int32_t owner, Row& row) {
 
 int CustomValueStore::Read(int32_t owner, std::string& values) {
     values.clear();
-    Row row;
+    RowView row;
     const int status = m_table ? Find(owner, row) : int(kEndOfFile);
     if (status == kOk)
-        values = std::move(row.record);
+        values.assign(row.record);
     return status == kEndOfFile ? int(kOk) : status;
 }
 
 int CustomValueStore::Write(int32_t owner, std::string_view values) {
     if (!m_table)
         return kAccessDenied;
-    Row row;
+    RowView row;
     const int status = Find(owner, row);
     if (status == kOk)
         return m_table->Update(row.pos, values, {OwnerKey(owner)});
@@ -65,7 +65,7 @@ int CustomValueStore::Write(int32_t owner, std::string_view values) {
 }
 
 int CustomValueStore::Erase(int32_t owner) {
-    Row row;
+    RowView row;
     const int status = m_table ? Find(owner, row) : int(kEndOfFile);
     if (status == kOk)
         return m_table->Delete(row.pos);

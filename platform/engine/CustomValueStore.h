@@ -32,7 +32,7 @@ public:
 private:
     explicit CustomValueStore(std::shared_ptr<BackendTable> table);
     // The companion row of `owner`; kEndOfFile when there is none.
-    int Find(int32_t owner, Row& row);
+    int Find(int32_t owner, RowView& row);
 
     std::shared_ptr<BackendTable> m_table;
     std::unique_ptr<BackendCursor> m_cursor;

@@ -325,7 +325,7 @@ private:
     int32_t Seek(int key, const tx::engine::KeyInterval& interval, tx::engine::Direction dir,
                  bool fromAnchor, bool filtered);
     int32_t Walk(bool towardsEnd, bool fromStart);
-    bool Load(const tx::engine::Row& row, int key);
+    bool Load(const tx::engine::RowView& row, int key);
     // The record at pos as the last read left the buffer, when it still is what the store
     // holds (KeepReadForLock); false otherwise.
     bool LoadKeptRead(int32_t pos, int key);
@@ -363,7 +363,6 @@ private:
     int32_t m_curPos = -1;
     int m_curKey = 0;
     // Kept to reuse their storage from read to read.
-    tx::engine::Row m_scratch;
     tx::engine::Row m_walkFrom;
     tx::engine::Row m_savedAnchor;
     tx::engine::Row m_anchor; // where the walk is: key value and position of the last record read

@@ -127,6 +127,12 @@ std::vector<std::shared_ptr<Database>> Session::Live() const {
     return live;
 }
 
+void Session::EndWalks() {
+    for (const auto& [path, weak] : m_open)
+        if (const auto db = weak.lock())
+            db->Backend().EndWalks();
+}
+
 std::string Session::Resolve(const std::string& given) {
     // A relative path names another file once the working folder changes.
     if (given.empty() || given.front() != '/')

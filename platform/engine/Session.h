@@ -106,6 +106,11 @@ public:
             m_pinned.erase(db);
     }
 
+    // Ends the walks' reading ahead on every open database (BackendDatabase::EndWalks): the
+    // program does so whenever it waits for its user, so that a table object left in the middle
+    // of a walk holds nothing open.
+    void EndWalks();
+
     // How long a lock with wait waits before giving up with status 84.
     int LockWaitMs() const { return m_lockWaitMs; }
     void SetLockWaitMs(int ms) { m_lockWaitMs = ms; }

@@ -2,6 +2,7 @@
 // and listed for copies.
 #include "platform/engine/SqlDatabase.h"
 
+#include "platform/engine/ReadAheadCursor.h"
 #include "platform/engine/SqlTable.h"
 
 #include <atomic>
@@ -63,6 +64,12 @@ int SqlDatabase::RunRows(const std::string& name, const std::function<std::strin
         row.record.assign(found.Bytes(1));
         row.key.assign(found.Bytes(2));
     });
+}
+
+int SqlDatabase::OpenRowStream(const std::string&, const std::function<std::string()>&,
+                               const SqlArgs&, std::unique_ptr<RowStream>& stream) {
+    stream.reset();
+    return kOk;
 }
 
 int SqlDatabase::FindInCatalogue(const TableSpec& spec) {

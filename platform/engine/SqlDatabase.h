@@ -31,6 +31,7 @@
 
 namespace tx::engine {
 
+class RowStream;
 class SqlTable;
 
 class SqlDatabase : public BackendDatabase {
@@ -65,9 +66,14 @@ public:
     bool IsReadOnly() const { return m_readOnly; }
     // Every write, and every transaction boundary, makes the rows that walks read ahead stale.
     void BeforeWrite() {
-        ++m_writes;
+        EndWalks();
         CountProcessWrite();
     }
+    void EndWalks() final {
+        ++m_writes;
+        CloseStreams();
+    }
+    // Grows with every write, transaction boundary and EndWalks.
     uint64_t Writes() const { return m_writes; }
 
     // ---- The dialect ----
@@ -103,6 +109,12 @@ public:
     // storage: what a walk reads ahead, row after row.
     virtual int RunRows(const std::string& name, const std::function<std::string()>& sql,
                         const SqlArgs& args, std::vector<Row>& rows, size_t& count);
+    // The same query left open, its rows stepped one at a time by a walk (ReadAheadCursor.h),
+    // with copies of `args`; null (status kOk) when the backend reads in batches only.
+    virtual int OpenRowStream(const std::string& name, const std::function<std::string()>& sql,
+                              const SqlArgs& args, std::unique_ptr<RowStream>& stream);
+    // Ends every query OpenRowStream left open.
+    virtual void CloseStreams() {}
     // Runs the insert of one row called `name`, whose plain INSERT statement `sql` makes (the
     // backend adds what it needs to learn the new row's position): `pos` receives that
     // position, -1 when a unique key was taken and nothing was written, or kPositionTaken when

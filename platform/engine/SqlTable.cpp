@@ -55,7 +55,7 @@ void BindInterval(SqlArgs& args, const KeyInterval& iv) {
         args.Bytes(iv.high);
 }
 
-// A walk over one table, reading ahead a batch at a time.
+// A walk over one table: a query kept open where the database keeps one, else batches.
 class SqlCursor : public ReadAheadCursor {
 public:
     explicit SqlCursor(std::shared_ptr<SqlTable> table)
@@ -64,10 +64,18 @@ public:
 protected:
     int Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after, size_t batch,
               std::vector<Row>& rows, size_t& count, bool& exhausted) override;
+    int OpenStream(int key, const KeyInterval& interval, Direction dir, const Row* after,
+                   std::unique_ptr<RowStream>& stream) override;
     uint64_t Writes() const override { return m_table->Db().Writes(); }
     size_t KeyCount() const override { return m_table->KeyCount(); }
 
 private:
+    // The walk's query (at most `limit` rows, 0 for all), its statement's name and arguments,
+    // which refer to `after` and to `left`, the part of the interval left after it.
+    std::function<std::string()> Query(int key, const KeyInterval& interval, Direction dir,
+                                       const Row* after, size_t limit, KeyInterval& left,
+                                       std::string& name, SqlArgs& args) const;
+
     std::shared_ptr<SqlTable> m_table;
 };
 
@@ -101,13 +109,13 @@ Continuation Narrow(KeyInterval& iv, bool fwd, bool unique, const Row* after) {
 // A unique key orders by its value alone, duplicates by value then position: the orders of the
 // key's index, so the database reads the index and stops at the batch's end. The batch size is
 // written into the statement: with a parameter instead, a server would plan every run again.
-int SqlCursor::Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after,
-                     size_t batch, std::vector<Row>& rows, size_t& count, bool& exhausted) {
+std::function<std::string()> SqlCursor::Query(int key, const KeyInterval& interval, Direction dir,
+                                              const Row* after, size_t limit, KeyInterval& left,
+                                              std::string& name, SqlArgs& args) const {
     const bool fwd = dir == Direction::Forward;
     const bool unique = m_table->IsUnique(key);
-    KeyInterval left = interval;
+    left = interval;
     const Continuation continuation = Narrow(left, fwd, unique, after);
-    SqlArgs args;
     BindInterval(args, left);
     if (continuation != kFromStart)
         args.Bytes(after->key);
@@ -116,31 +124,47 @@ int SqlCursor::Fetch(int key, const KeyInterval& interval, Direction dir, const 
     const int shape =
         kSeekShape +
         (key * 32 + (fwd ? 16 : 0) + IntervalShape(left) * 3 + continuation) * kBatchShapes +
-        int(batch);
-    int status = m_table->RunRows(
-        shape,
-        [&] {
-            const std::string col = KeyColumn(key);
-            SqlText sql = m_table->Sql("SELECT pos, rec, " + col + " FROM " + m_table->Name());
-            bool where = false;
-            IntervalWhere(sql, col, left, where);
-            if (continuation != kFromStart)
-                sql += where ? " AND " : " WHERE ";
-            if (continuation == kAfterKey)
-                sql += col + (fwd ? " > " : " < ") + sql.Param(SqlType::Bytes);
-            if (continuation == kAfterKeyAndPosition) {
-                const std::string afterKey = sql.Param(SqlType::Bytes);
-                sql += m_table->Db().AfterKeyAndPosition(col, fwd, afterKey,
-                                                         sql.Param(SqlType::Int32));
-            }
-            const std::string desc = fwd ? "" : " DESC";
-            sql += " ORDER BY " + col + desc + (unique ? "" : ", pos" + desc);
-            sql += " LIMIT " + std::to_string(batch);
-            return sql.Text();
-        },
-        args, rows, count);
+        int(limit);
+    name = m_table->StatementName(std::to_string(shape));
+    return [table = m_table.get(), key, fwd, unique, left, continuation, limit] {
+        const std::string col = KeyColumn(key);
+        SqlText sql = table->Sql("SELECT pos, rec, " + col + " FROM " + table->Name());
+        bool where = false;
+        IntervalWhere(sql, col, left, where);
+        if (continuation != kFromStart)
+            sql += where ? " AND " : " WHERE ";
+        if (continuation == kAfterKey)
+            sql += col + (fwd ? " > " : " < ") + sql.Param(SqlType::Bytes);
+        if (continuation == kAfterKeyAndPosition) {
+            const std::string afterKey = sql.Param(SqlType::Bytes);
+            sql += table->Db().AfterKeyAndPosition(col, fwd, afterKey, sql.Param(SqlType::Int32));
+        }
+        const std::string desc = fwd ? "" : " DESC";
+        sql += " ORDER BY " + col + desc + (unique ? "" : ", pos" + desc);
+        if (limit > 0)
+            sql += " LIMIT " + std::to_string(limit);
+        return sql.Text();
+    };
+}
+
+int SqlCursor::Fetch(int key, const KeyInterval& interval, Direction dir, const Row* after,
+                     size_t batch, std::vector<Row>& rows, size_t& count, bool& exhausted) {
+    KeyInterval left;
+    std::string name;
+    SqlArgs args;
+    const auto sql = Query(key, interval, dir, after, batch, left, name, args);
+    const int status = m_table->Db().RunRows(name, sql, args, rows, count);
     exhausted = count < batch;
     return status;
+}
+
+int SqlCursor::OpenStream(int key, const KeyInterval& interval, Direction dir, const Row* after,
+                          std::unique_ptr<RowStream>& stream) {
+    KeyInterval left;
+    std::string name;
+    SqlArgs args;
+    const auto sql = Query(key, interval, dir, after, 0, left, name, args);
+    return m_table->Db().OpenRowStream(name, sql, args, stream);
 }
 
 } // namespace
@@ -176,11 +200,6 @@ int SqlTable::Run(int shape, const std::function<std::string()>& sql, const SqlA
 int SqlTable::Run(const std::string& shape, const std::function<std::string()>& sql,
                   const SqlArgs& args, const SqlRows& rows, int64_t* changed) {
     return m_db.Run(StatementName(shape), sql, args, rows, changed);
-}
-
-int SqlTable::RunRows(int shape, const std::function<std::string()>& sql, const SqlArgs& args,
-                      std::vector<Row>& rows, size_t& count) {
-    return m_db.RunRows(StatementName(std::to_string(shape)), sql, args, rows, count);
 }
 
 std::string SqlTable::StatementName(const std::string& shape) const {

@@ -60,13 +60,10 @@ public:
             const SqlRows& rows = {}, int64_t* changed = nullptr);
     int Run(const std::string& shape, const std::function<std::string()>& sql, const SqlArgs& args,
             const SqlRows& rows = {}, int64_t* changed = nullptr);
-    // Runs a query of (position, record, key value) rows of one shape (SqlDatabase::RunRows).
-    int RunRows(int shape, const std::function<std::string()>& sql, const SqlArgs& args,
-                std::vector<Row>& rows, size_t& count);
-
-private:
     // The connection's name of this table's statement of shape `shape`.
     std::string StatementName(const std::string& shape) const;
+
+private:
     // The record at `pos` and every key value as stored (none: not filled yet).
     int ReadStored(int32_t pos, std::string& record, std::vector<std::optional<std::string>>& keys,
                    bool& found);

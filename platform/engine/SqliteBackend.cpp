@@ -21,6 +21,7 @@
 #include "platform/engine/Backend.h"
 #include "platform/engine/FileLock.h"
 #include "platform/engine/PositionMarks.h"
+#include "platform/engine/ReadAheadCursor.h"
 #include "platform/engine/SqlDatabase.h"
 
 #include <sqlite3.h>
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <map>
@@ -96,11 +98,10 @@ public:
         }
     }
     // The bytes stay where they are until the statement is reset (SqlArgs' values outlive
-    // the run): the library takes no copy of them.
-    void BindBlob(int i, std::string_view data) {
+    // the run): the library takes no copy of them, unless told to.
+    void BindBlob(int i, std::string_view data, sqlite3_destructor_type keep = SQLITE_STATIC) {
         // A zero-length blob must still be a blob, not NULL.
-        sqlite3_bind_blob(m_stmt, i, data.empty() ? "" : data.data(), int(data.size()),
-                          SQLITE_STATIC);
+        sqlite3_bind_blob(m_stmt, i, data.empty() ? "" : data.data(), int(data.size()), keep);
     }
     void BindInt(int i, int64_t v) { sqlite3_bind_int64(m_stmt, i, v); }
     std::string Blob(int col) const {
@@ -131,10 +132,43 @@ private:
     sqlite3_stmt* m_stmt;
 };
 
+class SqliteDatabase;
+
+// A walk's query kept open on the connection. While it is, the connection reads the database as
+// it was when the query began: the connection closes it before every write, lock and
+// transaction boundary, and the program when it waits for its user; the walk closes it itself
+// once it has been open for a while, so that it takes in what other connections committed.
+class SqliteRowStream final : public RowStream {
+public:
+    // Binds copies of `args`: the walk's place moves on while the query runs.
+    SqliteRowStream(SqliteDatabase& db, std::string name, std::unique_ptr<Stmt> stmt,
+                    const SqlArgs& args);
+    ~SqliteRowStream() override;
+    int Next(RowView& row) override;
+    bool IsOpen() const override {
+        // The clock is asked every so many rows only.
+        return m_open && ((m_steps & 63) != 0 || std::chrono::steady_clock::now() - m_opened <
+                                                     std::chrono::milliseconds(100));
+    }
+    void Close() {
+        m_stmt->Reset();
+        m_open = false;
+    }
+
+private:
+    SqliteDatabase& m_db;
+    std::string m_name;
+    std::unique_ptr<Stmt> m_stmt;
+    bool m_open = true;
+    uint32_t m_steps = 0;
+    std::chrono::steady_clock::time_point m_opened = std::chrono::steady_clock::now();
+};
+
 class SqliteDatabase final : public SqlDatabase {
 public:
     ~SqliteDatabase() override {
         m_statements.clear();
+        m_idleWalks.clear();
         sqlite3_close_v2(m_db);
         if (m_turnFd >= 0)
             close(m_turnFd);
@@ -179,9 +213,18 @@ public:
             const SqlRows& rows, int64_t* changed) override;
     int RunRows(const std::string& name, const std::function<std::string()>& sql,
                 const SqlArgs& args, std::vector<Row>& rows, size_t& count) override;
+    int OpenRowStream(const std::string& name, const std::function<std::string()>& sql,
+                      const SqlArgs& args, std::unique_ptr<RowStream>& stream) override;
+    void CloseStreams() override {
+        for (SqliteRowStream* walk : m_openWalks)
+            walk->Close();
+    }
     int RunInsert(const std::string& name, const std::function<std::string()>& sql,
                   const SqlArgs& args, int64_t& pos) override;
-    int Exec(const std::string& sql) override { return MapError(ExecRaw(sql)); }
+    int Exec(const std::string& sql) override {
+        EndWalks();
+        return MapError(ExecRaw(sql));
+    }
     int HasTable(const std::string& name, bool& has) override;
     int BeginWrite() override { return TakeTurn(); }
     // A writer's transaction begins immediate: the file's write lock is held until it ends.
@@ -200,6 +243,8 @@ public:
     int BeforeDelete(uint32_t table, int64_t pos) override;
 
 private:
+    friend class SqliteRowStream;
+
     int ExecRaw(const std::string& sql) {
         return sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr);
     }
@@ -240,6 +285,9 @@ private:
     sqlite3* m_db = nullptr;
     // The statements of the connection, by name.
     std::map<std::string, std::unique_ptr<Stmt>> m_statements;
+    // Statements of walks kept open, by name, while no walk uses them; and the walks open.
+    std::multimap<std::string, std::unique_ptr<Stmt>> m_idleWalks;
+    std::vector<SqliteRowStream*> m_openWalks;
     int64_t m_schemaVersion = -1;
     Stmt m_version;
     int m_turnFd = -1;
@@ -285,7 +333,9 @@ std::string ImmutableUri(const std::string& path) {
 int SqliteDatabase::Connect(const std::string& path, int flags) {
     sqlite3_close_v2(m_db);
     m_db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
+    // One thread at a time uses a connection, as it does the engine's own state of it (its
+    // statements, its walks): the library need not lock the connection at every call.
+    int rc = sqlite3_open_v2(path.c_str(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK)
         return rc == SQLITE_CANTOPEN ? kAccessDenied : MapError(rc);
     sqlite3_extended_result_codes(m_db, 1);
@@ -582,7 +632,10 @@ int SqliteDatabase::RecordLockFd(uint32_t table, int32_t pos) {
     return fd;
 }
 
+// What is read under the lock must be what its previous holder committed, not what a walk's
+// open query still reads.
 int SqliteDatabase::LockRecord(uint32_t table, int32_t pos, int waitMs) {
+    EndWalks();
     const int fd = RecordLockFd(table, pos);
     if (fd < 0)
         return kIoError;
@@ -620,25 +673,32 @@ int SqliteDatabase::Check() {
     return check.Blob(0) == "ok" ? kOk : kNotAValidFile;
 }
 
+namespace {
+// The values stay the caller's (SqlArgs' values outlive the run), unless `keep` makes the
+// library copy them.
+void BindArgs(Stmt& stmt, const SqlArgs& args, sqlite3_destructor_type keep = SQLITE_STATIC) {
+    int i = 0;
+    for (const SqlArgs::Value& value : args.Values()) {
+        ++i;
+        if (value.null)
+            sqlite3_bind_null(stmt.get(), i);
+        else if (value.type == SqlType::Int32 || value.type == SqlType::Int64)
+            stmt.BindInt(i, value.number);
+        else if (value.type == SqlType::Text)
+            sqlite3_bind_text(stmt.get(), i, value.bytes.data(), int(value.bytes.size()), keep);
+        else
+            stmt.BindBlob(i, value.bytes, keep);
+    }
+}
+} // namespace
+
 Stmt* SqliteDatabase::Bound(const std::string& name, const std::function<std::string()>& sql,
                             const SqlArgs& args, int& rc) {
     Stmt* stmt = Prepared(name, sql, rc);
     if (stmt == nullptr)
         return nullptr;
     stmt->Reset();
-    int i = 0;
-    for (const SqlArgs::Value& value : args.Values()) {
-        ++i;
-        if (value.null)
-            sqlite3_bind_null(stmt->get(), i);
-        else if (value.type == SqlType::Int32 || value.type == SqlType::Int64)
-            stmt->BindInt(i, value.number);
-        else if (value.type == SqlType::Text)
-            sqlite3_bind_text(stmt->get(), i, value.bytes.data(), int(value.bytes.size()),
-                              SQLITE_STATIC);
-        else
-            stmt->BindBlob(i, value.bytes);
-    }
+    BindArgs(*stmt, args);
     return stmt;
 }
 
@@ -680,6 +740,56 @@ int SqliteDatabase::RunRows(const std::string& name, const std::function<std::st
     }
     stmt->Reset();
     return rc == SQLITE_DONE ? kOk : MapError(rc);
+}
+
+SqliteRowStream::SqliteRowStream(SqliteDatabase& db, std::string name, std::unique_ptr<Stmt> stmt,
+                                 const SqlArgs& args)
+    : m_db(db), m_name(std::move(name)), m_stmt(std::move(stmt)) {
+    BindArgs(*m_stmt, args, SQLITE_TRANSIENT);
+    m_db.m_openWalks.push_back(this);
+}
+
+SqliteRowStream::~SqliteRowStream() {
+    Close();
+    std::erase(m_db.m_openWalks, this);
+    m_db.m_idleWalks.emplace(std::move(m_name), std::move(m_stmt));
+}
+
+// The bytes are the library's own, handed over as they lie until the next step.
+int SqliteRowStream::Next(RowView& row) {
+    sqlite3_stmt* const step = m_stmt->get();
+    ++m_steps;
+    const int rc = sqlite3_step(step);
+    if (rc != SQLITE_ROW) {
+        Close();
+        return rc == SQLITE_DONE ? int(kEndOfFile) : MapError(rc);
+    }
+    const auto bytes = [step](int col) {
+        const void* p = sqlite3_column_blob(step, col);
+        return p == nullptr ? std::string_view()
+                            : std::string_view(static_cast<const char*>(p),
+                                               size_t(sqlite3_column_bytes(step, col)));
+    };
+    row.pos = int32_t(sqlite3_column_int64(step, 0));
+    row.record = bytes(1);
+    row.key = bytes(2);
+    return kOk;
+}
+
+int SqliteDatabase::OpenRowStream(const std::string& name, const std::function<std::string()>& sql,
+                                  const SqlArgs& args, std::unique_ptr<RowStream>& stream) {
+    stream.reset();
+    std::unique_ptr<Stmt> stmt;
+    if (auto idle = m_idleWalks.find(name); idle != m_idleWalks.end()) {
+        stmt = std::move(idle->second);
+        m_idleWalks.erase(idle);
+    } else {
+        stmt = std::make_unique<Stmt>();
+        if (int rc = stmt->Prepare(m_db, sql()); rc != SQLITE_OK)
+            return MapError(rc);
+    }
+    stream = std::make_unique<SqliteRowStream>(*this, name, std::move(stmt), args);
+    return kOk;
 }
 
 // A plain insert, the position read from the connection: a RETURNING clause would make the
@@ -792,6 +902,7 @@ int SqliteDatabase::KeepPositionsInTheEngine(const char* sync) {
         return kOk;
     // The definitions are read again by a connection of its own.
     m_statements.clear();
+    m_idleWalks.clear();
     m_version.Finalize();
     m_dataVersionStmt.Finalize();
     status = Connect(m_path, SQLITE_OPEN_READWRITE);

@@ -50,8 +50,10 @@ void HookEventLoop() {
     tx::ui::ShareTitleBarIcons();
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] {
-            if (theApp)
+            if (theApp) {
+                theApp->OnBeforeWait();
                 theApp->DoIdleProcessing();
+            }
         });
 }
 } // namespace

@@ -30,6 +30,8 @@ public:
     // Idle work; `lCount` counts the calls since the last message. Returns whether more idle
     // time is wanted. The base refreshes the main window's bars at count 0.
     virtual BOOL OnIdle(LONG lCount);
+    // Each time the event loop is about to wait for the next event, before the idle work.
+    virtual void OnBeforeWait() {}
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     virtual CWnd* GetMainWnd() { return m_pMainWnd; }
     // Context help for a topic; the program's application object shows it.

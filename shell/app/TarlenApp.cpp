@@ -9,6 +9,7 @@
 #include "core/ResourceText.h"
 #include "dossier/CFolder.h"
 #include "env/AppIdentity.h"
+#include "platform/engine/Session.h"
 #include "platform/formats/ListFormat.h"
 #include "platform/os/EFolder.h"
 #include "platform/os/ProgramFolders.h"
@@ -607,6 +608,10 @@ BOOL CTarlenApp::OnIdle(LONG lCount) {
     }
     const bool more = m_idle.Step(lCount, m_bDossierOpen);
     return framework || more;
+}
+
+void CTarlenApp::OnBeforeWait() {
+    tx::engine::Session::Get().EndWalks();
 }
 
 bool CTarlenApp::IsSplashEnabled(const GCommandLineInfo& info) const {

@@ -69,6 +69,8 @@ public:
     BOOL SaveAllModified() override;
     // The framework's idle work, then the background task whose turn it is.
     BOOL OnIdle(LONG lCount) override;
+    // No walk holds the dossier open while the program waits for its user.
+    void OnBeforeWait() override;
     // Where the services install their idle task.
     tx::shell::IdleRotation& GetIdleRotation() { return m_idle; }
     // The wait cursor's count moved by `code` (1, -1, 0 to show it again): once it falls to 0

@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using namespace enginetest;
@@ -311,6 +312,76 @@ TEST_P(EngineTest, WalksSurviveDeletesAndKeyChanges) {
             t.DeleteOne();
     }
     EXPECT_EQ(seen, "Z E A 0C ");
+}
+
+// A walk over duplicates goes on over what the table holds when it is written in its middle:
+// through another table object (inserts before and after its place, the deletion of the record
+// it stands on) and, once the program has waited for its user, through another process (an
+// insert ahead, the deletion of the record it would read next). A record locked in the middle
+// of a walk is read as the other process left it.
+TEST_P(EngineTest, AWalkFollowsWritesMadeInItsMiddle) {
+    int go[2], done[2];
+    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe(done), 0);
+    // Forked before anything is open, so that it makes a connection of its own; it writes each
+    // time it is told to.
+    const pid_t other = RunChild([&] {
+        char byte = 0;
+        Table w(fx.Schema());
+        if (read(go[0], &byte, 1) != 1 || w.Add("e2", 45) < 0 || w.GetEqual(0, "F", 1) < 0 ||
+            !w.DeleteOne() || write(done[1], "x", 1) != 1)
+            _exit(2);
+        const double amount = 7;
+        if (read(go[0], &byte, 1) != 1 || w.GetEqual(0, "G", 1) < 0)
+            _exit(3);
+        std::memcpy(w.GetBuffer() + kAmount, &amount, 8);
+        _exit(w.Update() >= 0 && write(done[1], "x", 1) == 1 ? 0 : 4);
+    });
+    close(go[0]);
+    close(done[1]);
+    const auto otherWrites = [&] {
+        char byte = 0;
+        return write(go[1], "x", 1) == 1 && read(done[0], &byte, 1) == 1;
+    };
+    Table t(fx.Schema());
+    const std::pair<const char*, int> records[] = {{"A", 10}, {"B", 20}, {"C", 20}, {"D", 30},
+                                                   {"E", 40}, {"F", 50}, {"G", 60}};
+    for (const auto& [code, num] : records)
+        ASSERT_GE(t.Add(code, num), 0);
+    Table w(fx.Schema());
+    t.SetCurKey(1);
+    std::string seen;
+    for (int32_t p = t.GetFirst(); p >= 0; p = t.GetNext()) {
+        const std::string code = t.Code();
+        seen += code + " ";
+        if (code == "B") {
+            ASSERT_GE(w.Add("a", 5), 0);
+            ASSERT_GE(w.Add("b2", 20), 0); // after C: duplicates follow their positions
+        } else if (code == "b2") {
+            ASSERT_GE(w.GetEqual(0, "b2", 2), 0);
+            ASSERT_TRUE(w.DeleteOne());
+        } else if (code == "E") {
+            ASSERT_TRUE(otherWrites());
+            Session::Get().EndWalks();
+        }
+    }
+    EXPECT_EQ(seen, "A B C b2 D E e2 G ");
+    EXPECT_EQ(t.Walk(), "a A B C D E e2 G ");
+
+    const int32_t g = w.GetEqual(0, "G", 1);
+    ASSERT_GE(t.GetFirst(), 0);
+    ASSERT_GE(t.GetNext(), 0);
+    ASSERT_TRUE(otherWrites());
+    ASSERT_EQ(w.RePos(g, true), g);
+    double amount = 0;
+    std::memcpy(&amount, w.GetBuffer() + kAmount, 8);
+    EXPECT_EQ(amount, 7);
+    w.Unlock();
+    int status = -1;
+    waitpid(other, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    close(go[1]);
+    close(done[0]);
 }
 
 TEST_P(EngineTest, AWalkTakenUpAgainFromItsPlaceGoesOnAfterIt) {
