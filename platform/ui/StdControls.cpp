@@ -154,7 +154,10 @@ QWidget* SearchControl(const QWidget* root, int id) {
 using FoundControls = std::unordered_map<int, QPointer<QWidget>>;
 
 FoundControls& FoundIn(const QWidget* root) {
-    static std::unordered_map<const QWidget*, FoundControls> found;
+    // Never destroyed: windows held by other statics (the agenda's reminders) still look for
+    // their controls while the program's statics are destroyed, as when the display's
+    // connection breaks and the program ends through exit().
+    static auto& found = *new std::unordered_map<const QWidget*, FoundControls>;
     auto [entry, added] = found.try_emplace(root);
     if (added)
         QObject::connect(root, &QObject::destroyed, [root] { found.erase(root); });
