@@ -66,7 +66,7 @@ bool EstPieceCalculee(int kind) {
 // lines entered as components their own place, not their kit line's) are put back under the
 // line `ligne`, numbered after the document's last component line.
 bool RattacheComposantsOrphelins(const unsigned char* ligne) {
-    constexpr int kCleLigne = 21;
+    constexpr int kCleLigne = CLigneComp::kLineKeyLength;
     GDataTable comps{int(tx::rec::LigneComp::kTable)}, parents{int(tx::rec::Ligne::kTable)};
     comps.SetReadLinks(false);
     parents.SetReadLinks(false);
