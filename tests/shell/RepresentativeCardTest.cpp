@@ -486,6 +486,10 @@ TEST_F(RepresentativeCardTest, TheRegionsDepartmentsAreCheckedAndStored) {
 
     ASSERT_TRUE(grid.SetFocusLine(0));
     ASSERT_TRUE(grid.OnDelete());
+    auto* table = qobject_cast<QTableWidget*>(grid.GetWidget());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->model()->headerData(0, Qt::Vertical).toString(), "1")
+        << "the row where a new line is typed shows its number, not the deleted line's heading";
     EXPECT_FALSE(add("9Y", "'9Y Essai Y' existe d")) << "stored still, until the card is saved";
     EXPECT_TRUE(add("9Z", nullptr));
     EXPECT_EQ(Save(*card, {{IDNO, "fiches clients"}}), "") << "answered No, the region is stored";

@@ -152,9 +152,12 @@ void EGrid::ShowFrom(int first) {
         const QSignalBlocker block(table);
         // The last row is where typing starts a new line.
         table->setRowCount(GetRowCount() + (m_insertAllowed ? 1 : 0));
-        if (m_insertAllowed)
+        if (m_insertAllowed) {
             for (int c = 0; c < table->columnCount(); ++c)
                 table->setItem(GetRowCount(), c, new QTableWidgetItem());
+            // After a deletion this row held a line's heading: it shows its number again.
+            delete table->takeVerticalHeaderItem(GetRowCount());
+        }
     }
     for (int row = first; row < GetRowCount(); ++row)
         ShowRow(row);
