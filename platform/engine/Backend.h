@@ -63,6 +63,14 @@ struct StoredRow {
 
 enum class Direction { Forward, Backward };
 
+// What a writer knows of the row it rewrites, so that the storage need not read it again: the
+// record as stored, and for each declared key whether its value may change (the extra keys'
+// the storage finds from the two records).
+struct KnownRow {
+    std::string_view record;
+    std::vector<bool> keyMayChange;
+};
+
 struct ExtraKey;
 // Records done out of total while the values of a new key are made; false stops the build.
 using BuildProgress = std::function<bool(int64_t done, int64_t total)>;
@@ -86,8 +94,10 @@ public:
     // `keys` holds one encoded value per key of the table.
     virtual int Insert(std::string_view record, const std::vector<std::string>& keys,
                        int32_t& pos) = 0;
-    virtual int Update(int32_t pos, std::string_view record,
-                       const std::vector<std::string>& keys) = 0;
+    // Writes only what changed: with `known`, from what it says of the row stored; else from the
+    // row read again.
+    virtual int Update(int32_t pos, std::string_view record, const std::vector<std::string>& keys,
+                       const KnownRow* known = nullptr) = 0;
     virtual int Delete(int32_t pos) = 0;
     // The row at a position; `key` chooses which key's value comes with it (-1: none).
     virtual int Read(int32_t pos, int key, Row& row) = 0;

@@ -371,6 +371,19 @@ private:
     };
     bool m_keepRead = false;
     KeptRead m_keptRead;
+    // The record last read or written at `pos`, as the store holds it for as long as this
+    // process writes nothing and its transaction keeps every other writer out: what an update
+    // of it compares with instead of reading it again.
+    struct StoredImage {
+        int32_t pos = -1;
+        uint64_t writes = 0;
+        std::string record;
+    };
+    StoredImage m_stored;
+    // Keeps `record` as the image of pos when it can be trusted, else forgets the image.
+    void KeepStoredImage(int32_t pos, std::string_view record);
+    // The image of pos, when it still is what the store holds; null otherwise.
+    const std::string* TrustedImage(int32_t pos) const;
     int m_deleting = 0;
     std::vector<unsigned char> m_segLow, m_segHigh;
     std::vector<bool> m_segHasLow, m_segHasHigh;

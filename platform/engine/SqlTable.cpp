@@ -167,6 +167,24 @@ int SqlCursor::OpenStream(int key, const KeyInterval& interval, Direction dir, c
     return m_table->Db().OpenRowStream(name, sql, args, stream);
 }
 
+// One character per key ('1' when its value changes) when `record` replaces the one `known`
+// describes: the declared keys as it tells, the extra ones by the bytes they are made of.
+std::string KnownChanges(const KnownRow& known, std::string_view record, bool same,
+                         const std::vector<ExtraKey>& extra) {
+    const size_t declared = known.keyMayChange.size();
+    std::string changes(declared + extra.size(), '0');
+    for (size_t k = 0; k < declared; ++k)
+        if (known.keyMayChange[k])
+            changes[k] = '1';
+    const auto* was = reinterpret_cast<const unsigned char*>(known.record.data());
+    const auto* now = reinterpret_cast<const unsigned char*>(record.data());
+    for (size_t e = 0; !same && e < extra.size(); ++e)
+        if (known.record.size() != record.size() ||
+            KeyBytesDiffer(extra[e].spec, was, now, uint32_t(record.size())))
+            changes[declared + e] = '1';
+    return changes;
+}
+
 } // namespace
 
 std::string KeyColumn(int key) {
@@ -312,25 +330,33 @@ int SqlTable::ReadStored(int32_t pos, std::string& record,
 // Only what changed is written: the database rewrites the index of every key column a
 // statement sets, even to the value it had, and a record is often written back with most of
 // its keys (or all of it) as they were.
-int SqlTable::Update(int32_t pos, std::string_view record,
-                     const std::vector<std::string>& declared) {
+int SqlTable::Update(int32_t pos, std::string_view record, const std::vector<std::string>& declared,
+                     const KnownRow* known) {
     WriteTurn turn(m_db);
     if (turn.Status() != kOk)
         return turn.Status();
     const std::vector<std::string> keys = WithExtraKeys(declared, m_extra, record);
-    std::string storedRecord;
-    std::vector<std::optional<std::string>> storedKeys;
-    bool found = false;
-    if (int status = ReadStored(pos, storedRecord, storedKeys, found); status != kOk)
-        return status;
-    if (!found)
-        return kBadPosition;
     // One character per key: '1' when its value changes.
     std::string changes(keys.size(), '0');
-    for (size_t k = 0; k < keys.size(); ++k)
-        if (!storedKeys[k] || *storedKeys[k] != keys[k])
-            changes[k] = '1';
-    if (storedRecord == record && changes.find('1') == std::string::npos)
+    bool same = false;
+    // A caller that knows other keys than this table's is not taken at its word.
+    if (known != nullptr && known->keyMayChange.size() == m_spec.uniqueKeys.size()) {
+        same = known->record == record;
+        changes = KnownChanges(*known, record, same, m_extra);
+    } else {
+        std::string storedRecord;
+        std::vector<std::optional<std::string>> storedKeys;
+        bool found = false;
+        if (int status = ReadStored(pos, storedRecord, storedKeys, found); status != kOk)
+            return status;
+        if (!found)
+            return kBadPosition;
+        for (size_t k = 0; k < keys.size(); ++k)
+            if (!storedKeys[k] || *storedKeys[k] != keys[k])
+                changes[k] = '1';
+        same = storedRecord == record;
+    }
+    if (same && changes.find('1') == std::string::npos)
         return kOk;
     SqlArgs args;
     args.Bytes(record);

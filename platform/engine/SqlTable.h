@@ -23,7 +23,8 @@ public:
 
     int Insert(std::string_view record, const std::vector<std::string>& keys,
                int32_t& pos) override;
-    int Update(int32_t pos, std::string_view record, const std::vector<std::string>& keys) override;
+    int Update(int32_t pos, std::string_view record, const std::vector<std::string>& keys,
+               const KnownRow* known = nullptr) override;
     int Delete(int32_t pos) override;
     int Read(int32_t pos, int key, Row& row) override;
     int Count(int key, const KeyInterval& interval, int64_t& count) override;

@@ -256,6 +256,24 @@ TEST_P(ExtraKeysTest, WritesAfterTheBuildKeepTheOrder) {
     EXPECT_EQ(before.Walk(key), "cfdbe");
 }
 
+// Inside a transaction an update goes by the record as read, and still finds that its change
+// moves the record in the order of an extra key.
+TEST_P(ExtraKeysTest, AnUpdateByTheRecordAsReadMovesItsExtraKeys) {
+    Orders t(fx.Schema());
+    Fill(t);
+    Answers answers;
+    const int key = Build(t, {{kPriceId, 0, true, false}}, answers);
+    ASSERT_GE(key, 1) << answers.error;
+    ASSERT_TRUE(t.StartTransaction());
+    char code[10] = "c";
+    ASSERT_GE(t.GetEqual(0, code, 10), 0);
+    const double top = 99.0;
+    std::memcpy(t.GetBuffer() + 42, &top, 8);
+    ASSERT_GE(t.Update(), 0) << t.IsError();
+    ASSERT_TRUE(t.CloseTransaction());
+    EXPECT_EQ(t.Walk(key), "ceadb");
+}
+
 TEST_P(ExtraKeysTest, AStoppedBuildLeavesNothing) {
     Orders t(fx.Schema());
     Fill(t);
