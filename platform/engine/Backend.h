@@ -88,6 +88,11 @@ public:
     virtual void Reset() = 0;
 };
 
+// Grows with every write, and every transaction boundary, of any database of this process: a
+// copy of a record read before it grew may no longer be what the database holds.
+uint64_t ProcessWrites();
+void CountProcessWrite();
+
 class BackendTable {
 public:
     virtual ~BackendTable() = default;
@@ -115,6 +120,11 @@ public:
     // (kTransactionError).
     virtual int AddExtraKey(const ExtraKey& key, const BuildProgress& progress) = 0;
 
+    // Grows whenever a row of the table may change through this connection: every write of
+    // it, every other write and every transaction boundary of the database. Other connections'
+    // writes are not counted.
+    virtual uint64_t RowsStamp() const { return ProcessWrites(); }
+
     // Copying: up to `limit` rows in position order after position `after`; a row written with
     // its own position; the highest position ever given (0 for none); and making every position
     // given from now on higher than `last`.
@@ -123,11 +133,6 @@ public:
     virtual int LastPosition(int64_t& last) = 0;
     virtual int KeepPositionsAbove(int64_t last) = 0;
 };
-
-// Grows with every write, and every transaction boundary, of any database of this process: a
-// copy of a record read before it grew may no longer be what the database holds.
-uint64_t ProcessWrites();
-void CountProcessWrite();
 
 // How a database is opened.
 enum class OpenMode {

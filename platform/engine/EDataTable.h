@@ -371,9 +371,9 @@ private:
     };
     bool m_keepRead = false;
     KeptRead m_keptRead;
-    // The record last read or written at `pos`, as the store holds it for as long as this
-    // process writes nothing and its transaction keeps every other writer out: what an update
-    // of it compares with instead of reading it again.
+    // The record last read or written at `pos`, as the store holds it for as long as nothing
+    // writes the table's rows (BackendTable::RowsStamp) and the transaction keeps every other
+    // writer out: what an update of it compares with instead of reading it again.
     struct StoredImage {
         int32_t pos = -1;
         uint64_t writes = 0;

@@ -152,14 +152,14 @@ void EDataTable::KeepStoredImage(int32_t pos, std::string_view record) {
     if (!m_db->Backend().ExcludesOtherWriters())
         return;
     m_stored.pos = pos;
-    m_stored.writes = tx::engine::ProcessWrites();
+    m_stored.writes = m_table->RowsStamp();
     m_stored.record.assign(record);
 }
 
 const std::string* EDataTable::TrustedImage(int32_t pos) const {
-    // Nothing written and no transaction boundary since, and no other connection may write
-    // meanwhile: the store still holds the image.
-    if (m_stored.pos != pos || m_stored.writes != tx::engine::ProcessWrites() ||
+    // Nothing of the table written and no transaction boundary since, and no other connection
+    // may write meanwhile: the store still holds the image.
+    if (m_stored.pos != pos || m_stored.writes != m_table->RowsStamp() ||
         !m_db->Backend().ExcludesOtherWriters())
         return nullptr;
     return &m_stored.record;

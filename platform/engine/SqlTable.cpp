@@ -238,7 +238,7 @@ int SqlTable::Insert(std::string_view record, const std::vector<std::string>& de
     if (!m_extra.empty())
         withExtra = WithExtraKeys(declared, m_extra, record);
     const std::vector<std::string>& keys = m_extra.empty() ? declared : withExtra;
-    m_db.BeforeWrite();
+    m_db.BeforeRowWrite(m_written);
     int64_t given = -1;
     // A second try only when another connection took the position chosen, which the storage
     // then reads again.
@@ -364,7 +364,7 @@ int SqlTable::Update(int32_t pos, std::string_view record, const std::vector<std
         if (changes[k] == '1')
             args.Bytes(keys[k]);
     args.Int32(pos);
-    m_db.BeforeWrite();
+    m_db.BeforeRowWrite(m_written);
     int64_t changed = 0;
     int status = Run(
         "update" + changes,
@@ -396,7 +396,7 @@ int SqlTable::Delete(int32_t pos) {
     WriteTurn turn(m_db);
     if (turn.Status() != kOk)
         return turn.Status();
-    m_db.BeforeWrite();
+    m_db.BeforeRowWrite(m_written);
     if (int status = m_db.BeforeDelete(m_spec.number, pos); status != kOk)
         return status;
     int64_t changed = 0;
@@ -489,7 +489,7 @@ int SqlTable::WriteBlob(int32_t pos, int blob, std::string_view data) {
     WriteTurn turn(m_db);
     if (turn.Status() != kOk)
         return turn.Status();
-    m_db.BeforeWrite();
+    m_db.BeforeRowWrite(m_written);
     int64_t changed = 0;
     int status = Run(
         kWriteBlobShape + blob,
@@ -552,7 +552,7 @@ int SqlTable::InsertStored(const StoredRow& row) {
         args.Bytes(key);
     for (const auto& blob : row.blobs)
         blob ? args.Bytes(*blob) : args.NullBytes();
-    m_db.BeforeWrite();
+    m_db.BeforeRowWrite(m_written);
     const int status = Run(
         kInsertStoredShape,
         [&] {
@@ -578,6 +578,10 @@ int SqlTable::InsertStored(const StoredRow& row) {
 
 int SqlTable::LastPosition(int64_t& last) {
     return m_db.LastPosition(m_spec.number, last);
+}
+
+uint64_t SqlTable::RowsStamp() const {
+    return std::max(m_written, m_db.AnyWriteStamp());
 }
 
 int SqlTable::KeepPositionsAbove(int64_t last) {

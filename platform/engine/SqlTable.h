@@ -35,6 +35,7 @@ public:
     int ScanStored(int32_t after, size_t limit, std::vector<StoredRow>& rows) override;
     int InsertStored(const StoredRow& row) override;
     int LastPosition(int64_t& last) override;
+    uint64_t RowsStamp() const override;
     int KeepPositionsAbove(int64_t last) override;
     const std::vector<ExtraKey>& ExtraKeys() const override { return m_extra; }
     int AddExtraKey(const ExtraKey& key, const BuildProgress& progress) override;
@@ -77,6 +78,8 @@ private:
     TableSpec m_spec;
     std::string m_name;
     std::vector<ExtraKey> m_extra;
+    // The database's stamp at the last write of this table's rows.
+    uint64_t m_written = 0;
 };
 
 // The name of the column of key `key`.

@@ -721,6 +721,15 @@ TEST_P(EngineTest, AnUpdateByTheRecordAsReadWritesOnlyWhatChanged) {
     EXPECT_EQ(t.Field(kNum), 3);
     t.SetCurKey(1);
     EXPECT_EQ(t.Walk(), "B1 Z1 ") << "the number's key follows too";
+    // Deleted by another table object after it was read: there is nothing left to update.
+    Table other(fx.Schema());
+    ASSERT_TRUE(t.StartTransaction());
+    ASSERT_EQ(t.RePos(a), a);
+    ASSERT_EQ(other.RePos(a), a);
+    ASSERT_TRUE(other.DeleteOne(a));
+    EXPECT_EQ(t.Update(a), -1);
+    EXPECT_EQ(t.IsError(), kBadPosition);
+    ASSERT_TRUE(t.CloseTransaction());
 }
 
 TEST_P(EngineTest, FilteredWalksSkipRefusedRecords) {
