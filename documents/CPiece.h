@@ -123,6 +123,10 @@ public:
     // a new document, movement date, first payment's method, link to the next document.
     int32_t Insert() override;
     int32_t Update(int32_t pos = -1) override;
+    // Update of the current record, completed as Update completes it, that writes nothing when
+    // the record stored holds the same values but for its write time and version (a document
+    // computed again to the figures it had): its position, or -1.
+    int32_t UpdateSiChange();
     void StampHeure();
 
     // True when the document at `pos` is held by another user; a free document becomes held by
@@ -416,6 +420,11 @@ private:
     bool MajStockComposants(tx::stats::SArticleStock& stock, int typeArticle, bool apply,
                             bool marge);
     void CompleteDateSeconde();
+    // What Update completes in the record before writing it.
+    void CompleteUpdate();
+    // Whether the record stored at the current position holds the buffer's values, its write
+    // time and version aside.
+    bool CommeStocke();
     void CopyModeReglPremier();
     void AjouteLienPiece();
     void StatutTexte();
@@ -450,6 +459,8 @@ private:
 
     // The document's payments, created on first need.
     std::unique_ptr<CPaiement> m_paiements;
+    // The records as stored, read by CommeStocke (made at its first use).
+    std::unique_ptr<EDataTable> m_stocke;
 };
 
 class CPieceTemp : public CPiece {

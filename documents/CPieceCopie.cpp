@@ -101,16 +101,18 @@ int32_t CPiece::CalcAndWrite(bool insert, bool chiffres, IProgressDlg* progress,
             pos = Insert();
         } else {
             // The record as stored leaves its party's figures before the new one goes in; a
-            // data recalculation has cleared them all before posting the documents again.
+            // data recalculation has cleared them all before posting the documents again, and
+            // rewrites only the documents whose figures moved.
             const auto retireStocke = [&] {
                 GDataTable stored{int(Piece::kTable)};
                 stored.SetReadLinks(false);
                 return stored.RePos(GetCurrent()) >= 0 &&
                        effects.RetireTiers(stored.GetBuffer(), chiffres);
             };
-            const bool retire =
-                !m_sideEffects || AppContext::Get().RecalculEnCours != 0 || retireStocke();
-            pos = retire ? Update(-1) : -1;
+            if (AppContext::Get().RecalculEnCours != 0)
+                pos = UpdateSiChange();
+            else
+                pos = !m_sideEffects || retireStocke() ? Update(-1) : -1;
         }
         ok = pos >= 0 && effects.ApresEcriture(*this, chiffres);
     }

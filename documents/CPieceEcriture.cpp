@@ -14,6 +14,7 @@
 #include "tables/parties/PartyKeys.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 using tx::documents::IsMouvementALaLigne;
@@ -102,7 +103,7 @@ int32_t CPiece::Insert() {
     return GDataTable::Insert();
 }
 
-int32_t CPiece::Update(int32_t pos) {
+void CPiece::CompleteUpdate() {
     const DocumentContext& context = DocumentContext::Get();
     Piece rec = Rec();
     if (m_sideEffects)
@@ -118,8 +119,37 @@ int32_t CPiece::Update(int32_t pos) {
     if (rec.VersionCreation() == 0)
         rec.SetVersionCreation(context.dictionaryVersion);
     CompleteDateSeconde();
+}
+
+int32_t CPiece::Update(int32_t pos) {
+    CompleteUpdate();
     AjouteLienPiece();
     return GDataTable::Update(pos);
+}
+
+bool CPiece::CommeStocke() {
+    // A working copy is not in the documents' table.
+    if (m_temporaire)
+        return false;
+    if (m_stocke == nullptr)
+        m_stocke = std::make_unique<EDataTable>(int(Piece::kTable));
+    if (GetCurrent() < 0 || m_stocke->RePos(GetCurrent()) != GetCurrent())
+        return false;
+    std::vector<unsigned char> ecrit(GetBuffer(), GetBuffer() + Piece::kStoredLength);
+    std::vector<unsigned char> lu(m_stocke->GetBuffer(),
+                                  m_stocke->GetBuffer() + Piece::kStoredLength);
+    for (std::vector<unsigned char>* record : {&ecrit, &lu}) {
+        Piece masque(record->data());
+        masque.SetHeureEcriture({});
+        masque.SetVersionEcriture(0);
+    }
+    return ecrit == lu;
+}
+
+int32_t CPiece::UpdateSiChange() {
+    CompleteUpdate();
+    AjouteLienPiece();
+    return CommeStocke() ? GetCurrent() : GDataTable::Update(-1);
 }
 
 int32_t CPiece::SavePiece() {

@@ -132,15 +132,23 @@ bool CPiece::MajStockLigne(tx::stats::SArticleStock& stock, bool apply, bool mar
     HeaderRates(GetBuffer(), tva, tpf);
     lignes.SetHeader(GetBuffer());
     lignes.CalcMontants(tva, tpf, 0, false);
+    // Purchases are valued at the cost their own prices give, posting and taking off alike; a
+    // count at the item's cost it carries. The document's margin takes that cost in the
+    // document's currency, so it is derived before the line is converted: a cost left from
+    // before the prices changed (or none, on a line never posted) would give a margin that only
+    // the next posting mends.
+    const bool coutDuPrix =
+        (kind > kInventaire && kind <= kFactureFournisseur) || kind == kFactureAcompte;
+    if (coutDuPrix)
+        l.SetPrixRevient(CoutDepuisPrix());
     std::vector<unsigned char> copie;
     if (devise) {
         copie.assign(lignes.GetBuffer(), lignes.GetBuffer() + lignes.GetSizeBuffer());
         lignes.CalcMontants(tva, tpf, taux, true);
+        // The stock is valued in the dossier's currency, at the cost the converted prices give.
+        if (coutDuPrix)
+            l.SetPrixRevient(CoutDepuisPrix());
     }
-    // Purchases are valued at the cost their own prices give (in the dossier's currency here),
-    // posting and taking off alike; a count at the item's cost it carries.
-    if ((kind > kInventaire && kind <= kFactureFournisseur) || kind == kFactureAcompte)
-        l.SetPrixRevient(CoutDepuisPrix());
     const tx::rec::Ligne enDevise(devise ? copie.data() : lignes.GetBuffer());
     const double q = l.Quantite();
     const bool sortie = kind == kSortieStock || kind == kOrdreFabrication || IsVente(kind);

@@ -381,8 +381,12 @@ void DossierApp::RunUpgradeLevels() {
         const auto raise = [level](DossierRecordView view) {
             view.SetNiveauMaj(uint16_t(level + 1));
         };
-        raise(record);
         const UpgradeStep step = kLevelSteps[level];
+        // The items' list order goes with their rewrite, each item's value in its one write;
+        // one not made here is made after the levels, as at any opening.
+        if (step == UpgradeStep::RecalcArticles)
+            m_steps.Run(UpgradeStep::PrepareListOrders);
+        raise(record);
         if (!RunInTransaction(
                 step, [&] { return level == 2 || RunStep(step); }, raise))
             return;

@@ -163,8 +163,11 @@ enum class UpgradeStep {
     // Names the accounting transfer files whose transfer committed and removes those whose
     // transfer did not, where a process ended between the two.
     FinishTransferFiles,
+    // The items' list order (BuildListOrders) declared before the rewrite of every item, which
+    // gives each item its value in its write.
+    PrepareListOrders,
 };
-inline constexpr int kUpgradeStepCount = int(UpgradeStep::FinishTransferFiles) + 1;
+inline constexpr int kUpgradeStepCount = int(UpgradeStep::PrepareListOrders) + 1;
 
 // The marker of the dossier's database that a data recalculation committed in batches writes
 // with its first batch and removes with its last: an opening that finds it knows a run was cut

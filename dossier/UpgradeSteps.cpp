@@ -51,6 +51,7 @@ constexpr const char* kNames[] = {
     "OpenDossierCompta",
     "CleanStaleLocks",
     "FinishTransferFiles",
+    "PrepareListOrders",
 };
 static_assert(std::size(kNames) == size_t(kUpgradeStepCount));
 

@@ -202,7 +202,7 @@ BOOL CAffectPaiementDlg::OnInitDialog() {
                                                : View<tx::rec::Fourn>(tiers).sFrnRaisonSoc());
         Chaine entete;
         entete.Format("%s - %s", m_fenetre.code.c_str(), nom.c_str());
-        SetDlgItemText(kEntete, entete.c_str());
+        SetDlgItemDataText(kEntete, entete.c_str());
     }
     if (m_fenetre.cote == 0) {
         m_periode.Cree(*this, m_cle, tx::core::ResourceText(ids::kCleReglementsClients).c_str());

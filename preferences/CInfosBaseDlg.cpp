@@ -35,7 +35,7 @@ void CInfosBaseDlg::FillRow(size_t row, uint32_t table) {
     if (rubric == nullptr)
         return;
     const int first = int(kPremiereLigne + 3 * row);
-    SetDlgItemText(first, rubric->GetHeader().Left(kInfosTitleWidth).c_str());
+    SetDlgItemDataText(first, rubric->GetHeader().Left(kInfosTitleWidth).c_str());
     EDataTable data(int(table), nullptr, 0, kInfosReadOnly, false);
     if (!data.IsOpen()) {
         // A table the database does not hold yet is made by its first record.

@@ -55,14 +55,17 @@ bool IndexesAgenda() {
 
 } // namespace
 
-bool OrdresListes() {
+bool OrdresListes(tx::engine::KeyValues valeurs) {
     struct Restriction {
         uint32_t table;
         const char* variable;
         bool firstSegmentOnly; // of the first key, after the status
+        bool rewrittenWhole;   // by the upgrade's rewrite of every item
     };
-    static constexpr Restriction kRestrictions[] = {{tx::rec::Article::kTable, "Statut", false},
-                                                    {tx::rec::Fourn::kTable, "Etat", true}};
+    static constexpr Restriction kRestrictions[] = {
+        {tx::rec::Article::kTable, "Statut", false, true},
+        {tx::rec::Fourn::kTable, "Etat", true, false}};
+    const bool parEcritures = valeurs == tx::engine::KeyValues::ByNextWrites;
     struct Answer final : EIxINotify {
         void OnDone(const EIxIndex&) override { done = true; }
         void OnError(const EIxIndex&, int) override { done = false; }
@@ -70,6 +73,8 @@ bool OrdresListes() {
     };
     bool made = true;
     for (const Restriction& r : kRestrictions) {
+        if (parEcritures && !r.rewrittenWhole)
+            continue;
         GDataTable table(int(r.table));
         EIxIndexSet present;
         const DVariable* status =
@@ -85,9 +90,9 @@ bool OrdresListes() {
             wanted.Add(rest.Segments()[size_t(i)]);
         Answer answer;
         EIxIndexer indexer(&answer, table);
-        indexer.Get(wanted);
+        indexer.Get(wanted, valeurs);
         indexer.Deliver();
-        made = made && answer.done;
+        made = made && answer.done && (parEcritures || table.MakeMissingKeyValues());
     }
     return made;
 }
@@ -136,7 +141,9 @@ void RegisterDossierTables(tx::dossier::UpgradeSteps& steps) {
     });
     steps.Register(UpgradeStep::InsertStatutsDefaut, [] { return CStatut().CreeStatutsFixes(); });
     steps.Register(UpgradeStep::RebuildAgendaIndexes, IndexesAgenda);
-    steps.Register(UpgradeStep::BuildListOrders, OrdresListes);
+    steps.Register(UpgradeStep::BuildListOrders, [] { return OrdresListes(); });
+    steps.Register(UpgradeStep::PrepareListOrders,
+                   [] { return OrdresListes(tx::engine::KeyValues::ByNextWrites); });
     steps.Register(UpgradeStep::LoadListes, [] {
         ChargeListesDossier();
         return true;

@@ -61,9 +61,15 @@ bool RecupPieceDesModeles(PhaseProgress& progress) {
 // The marker of the items whose first VAT code is left to the next rewrite of every item.
 constexpr char kCodesTVAArticles[] = "upgrade items first VAT code";
 
-template <class View> void PremierCodeTVA(View v) {
+// The five VAT codes made the first one; false when they all were already.
+template <class View> bool PremierCodeTVA(View v) {
+    bool change = false;
     for (int i = 1; i < kCodesTVA; ++i)
-        v.SetCodeTVA(i, v.CodeTVA(0));
+        if (v.CodeTVA(i) != v.CodeTVA(0)) {
+            v.SetCodeTVA(i, v.CodeTVA(0));
+            change = true;
+        }
+    return change;
 }
 
 } // namespace
@@ -93,6 +99,8 @@ bool UpgradeFactPeriodeEtTarifs(IProgressDlg* dialog, bool articlesRecrits) {
     };
     if (articlesRecrits ? !tx::engine::WriteMarker(articles, kCodesTVAArticles, "1")
                         : !ForEachRecord(articles, progress, 2, textsArticle, [&] {
+                              // Written whatever the codes: the item's own update rules
+                              // apply.
                               PremierCodeTVA(articles.Rec());
                               return Written(articles.Update(-1));
                           }))
@@ -103,8 +111,8 @@ bool UpgradeFactPeriodeEtTarifs(IProgressDlg* dialog, bool articlesRecrits) {
     };
     return ForEachRecord(familles, progress, 3, textsFamille,
                          [&] {
-                             PremierCodeTVA(familles.Rec());
-                             return Written(familles.EDataTable::Update(-1));
+                             return !PremierCodeTVA(familles.Rec()) ||
+                                    Written(familles.EDataTable::Update(-1));
                          }) &&
            reprise.End(familles);
 }

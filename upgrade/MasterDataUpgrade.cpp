@@ -1,6 +1,8 @@
 // Master data brought to the program's level: families' account-number mode, the supplier
 // kind of contacts, items rewritten through their own rules, customers' periodic-invoicing
-// flag and the items' replenishment settings moved to the default warehouse.
+// flag and the items' replenishment settings moved to the default warehouse. When the rewrite
+// of every item and the move are both to come, the rewrite makes the move in its own walk: each
+// item read once, its replenishment record written in the batch that rewrites the item.
 #include "upgrade/UpgradeSteps.h"
 
 #include "core/ResourceText.h"
@@ -13,7 +15,9 @@
 #include "tables/reference/CFactPeriode.h"
 #include "upgrade/StepSupport.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace tx::upgrade {
@@ -23,6 +27,8 @@ namespace {
 constexpr uint8_t kModeCompteDefaut = 2;
 constexpr uint8_t kContactFournAncien = 3;
 constexpr uint8_t kContactFourn = 2;
+// The side of a periodic invoice's party: a customer.
+constexpr uint8_t kFactureDeClient = 0;
 
 // Every family rewritten, changed or not; a family without a mode gets the default one.
 template <class Familles> bool ModeCompteFamilles(PhaseProgress& progress, int phase) {
@@ -68,8 +74,22 @@ std::pair<Chaine, Chaine> TextesArticle(const CArticle& articles) {
     return Lignes(articles.Rec().Code(), articles.Rec().Designation());
 }
 
-bool RecalcArticles(IProgressDlg* dialog) {
+namespace {
+
+// The item's replenishment settings moved to the warehouse `depot` (none are kept for an item
+// without any).
+bool ReapproAuDepot(CArtReappro& reappro, const tx::rec::Article& a, const Chaine& depot) {
+    if (a.StockMaxi() == 0 && a.StockMini() == 0 && a.MultipleReappro() == 0)
+        return true;
+    return reappro.SetReappro(a.Code(), depot.c_str(), a.StockMaxi(), a.StockMini(),
+                              a.MultipleReappro(), false);
+}
+
+} // namespace
+
+bool RecalcArticles(IProgressDlg* dialog, const Chaine* depotReappro) {
     CArticle articles;
+    CArtReappro reappro;
     // The items' first VAT code, when the upgrade left it to this rewrite, goes in with it.
     bool premierCodeTVA = false;
     if (!CodesTVAArticlesEnAttente(articles, premierCodeTVA))
@@ -77,7 +97,11 @@ bool RecalcArticles(IProgressDlg* dialog) {
     Reprise reprise(tx::dossier::UpgradeStep::RecalcArticles);
     PhaseProgress progress(dialog, 0, CaptionTraitement(), &reprise);
     const auto texts = [&] { return TextesArticle(articles); };
-    return ForEachRecord(articles, progress, 0, texts,
+    // The walk with the move is a phase of its own: one cut without it (an earlier version's)
+    // is not taken up with it, the items before its place would miss their move; it starts
+    // over, the rewrite giving an item written again what it has.
+    const int phase = depotReappro != nullptr ? 1 : 0;
+    return ForEachRecord(articles, progress, phase, texts,
                          [&] {
                              const int32_t pos = articles.GetCurrent();
                              if (!articles.Lock(pos))
@@ -87,13 +111,11 @@ bool RecalcArticles(IProgressDlg* dialog) {
                                  PremierCodeTVAArticle(articles.Rec());
                                  articles.CalcExtensions();
                              }
-                             return Written(articles.Update(pos));
+                             return Written(articles.Update(pos)) &&
+                                    (depotReappro == nullptr ||
+                                     ReapproAuDepot(reappro, articles.Rec(), *depotReappro));
                          }) &&
            (!premierCodeTVA || FinCodesTVAArticles(articles)) && reprise.End(articles);
-}
-
-std::pair<Chaine, Chaine> TextesClient(const CClient& clients) {
-    return Lignes(clients.Rec().sCliCode(), clients.Rec().sCliRaisonSoc());
 }
 
 bool UpgradeClientsFactPeriode(IProgressDlg* dialog) {
@@ -101,20 +123,29 @@ bool UpgradeClientsFactPeriode(IProgressDlg* dialog) {
     CFactPeriode factures;
     Reprise reprise(tx::dossier::UpgradeStep::UpgradeClientsFactPeriode);
     PhaseProgress progress(dialog, 0, CaptionTraitement(), &reprise);
-    const auto texts = [&] { return TextesClient(clients); };
-    return ForEachRecord(clients, progress, 0, texts,
+    // The customers' periodic invoices in their customers' order: each customer that has one is
+    // read and written once, the others are not read. A walk over the customers an earlier
+    // version cut (phase 0) starts over here: the flag set twice is the flag set.
+    factures.SetCurKey(1);
+    factures.SetKeyRange(1, &kFactureDeClient, 1, nullptr, 0);
+    std::string precedent;
+    const auto texts = [&] {
+        return Lignes(factures.Rec().CodeTiers(), factures.Rec().TitrePiece());
+    };
+    return ForEachRecord(factures, progress, 1, texts,
                          [&] {
-                             unsigned char key[12] = {};
-                             const std::string_view code = clients.Rec().sCliCode();
-                             std::memcpy(key + 1, code.data(), code.size());
-                             factures.SetCurKey(1);
-                             factures.SetKeyRange(1, key, sizeof key, nullptr, 0);
-                             if (factures.GetFirst() < 0)
+                             const std::string code(factures.Rec().CodeTiers());
+                             if (code == precedent)
+                                 return true;
+                             precedent = code;
+                             unsigned char key[11] = {};
+                             std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
+                             if (clients.GetEqualKey(key, 0, sizeof key) < 0)
                                  return true;
                              clients.Rec().SetFactPeriodique(1);
                              return Written(clients.Update(-1));
                          }) &&
-           reprise.End(clients);
+           reprise.End(factures);
 }
 
 bool UpgradeReapproDepots(const Chaine& depot, IProgressDlg* dialog) {
@@ -124,14 +155,7 @@ bool UpgradeReapproDepots(const Chaine& depot, IProgressDlg* dialog) {
     PhaseProgress progress(dialog, 0, CaptionTraitement(), &reprise);
     const auto texts = [&] { return TextesArticle(articles); };
     return ForEachRecord(articles, progress, 0, texts,
-                         [&] {
-                             const tx::rec::Article a = articles.Rec();
-                             if (a.StockMaxi() == 0 && a.StockMini() == 0 &&
-                                 a.MultipleReappro() == 0)
-                                 return true;
-                             return reappro.SetReappro(a.Code(), depot.c_str(), a.StockMaxi(),
-                                                       a.StockMini(), a.MultipleReappro(), false);
-                         }) &&
+                         [&] { return ReapproAuDepot(reappro, articles.Rec(), depot); }) &&
            reprise.End(articles);
 }
 

@@ -1,7 +1,9 @@
 // The customer, customer-family, dashboard and due-date statistics and the monthly figures of
 // the item, item-family and master-item statistics, cleared and computed again from the
 // invoices and till receipts. Starting from cleared figures, a second run gives the same
-// figures.
+// figures. The monthly figures are summed in memory, line after line, and each statistics record
+// is written once at the end, only when its figures changed; a record cleared is written only
+// when it held something.
 #include "upgrade/UpgradeSteps.h"
 
 #include "core/ResourceText.h"
@@ -23,10 +25,15 @@
 #include "tables/stats/CStatCli.h"
 #include "upgrade/StepSupport.h"
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 using tx::documents::IsVenteFacturee;
 using tx::documents::kFacture;
@@ -39,7 +46,7 @@ namespace {
 constexpr uint8_t kLigneArticle = 1;
 
 // Zeroes `width` bytes at each of `offsets` in every record of table `number` whose first key
-// starts with `prefixe` (every record when empty), rewritten.
+// starts with `prefixe` (every record when empty); a record already zero there is left as it is.
 bool Efface(int number, std::initializer_list<uint32_t> offsets, uint32_t width,
             std::string_view prefixe = {}) {
     EDataTable table(number);
@@ -47,10 +54,15 @@ bool Efface(int number, std::initializer_list<uint32_t> offsets, uint32_t width,
         table.SetCurKey(0);
         table.SetKeyRange(0, prefixe.data(), int(prefixe.size()), nullptr, 0);
     }
+    const std::vector<unsigned char> zeros(width, 0);
     return ForEachRecord(table, [&] {
+        bool change = false;
         for (uint32_t offset : offsets)
-            std::memset(table.GetBuffer() + offset, 0, width);
-        return Written(table.EDataTable::Update(-1));
+            if (std::memcmp(table.GetBuffer() + offset, zeros.data(), width) != 0) {
+                std::memset(table.GetBuffer() + offset, 0, width);
+                change = true;
+            }
+        return !change || Written(table.EDataTable::Update(-1));
     });
 }
 
@@ -59,49 +71,101 @@ bool SupprimeTout(int number) {
     return table.DeleteLoop();
 }
 
-// The item-side statistics that receive a line's value in the month of its date.
+// The item-side statistics that receive a line's value in the month of its date: summed here
+// in the lines' order, each sum starting from a cleared figure, then written once (Ecrit).
 class StatsMois {
 public:
-    StatsMois()
-        : m_stats(tx::rec::StatArt::kTable), m_familles(tx::rec::StatFamArt::kTable),
-          m_masters(tx::rec::StatArtMaster::kTable) {
-        m_articles.bAppliquerNouveauxPrix = false;
-    }
+    StatsMois() { m_articles.bAppliquerNouveauxPrix = false; }
 
     // Adds `value` to the item's statistics of (warehouse, year) and, when they exist, to its
     // family's and master item's; nothing without the item's own record.
-    bool Ajoute(std::string_view code, std::string_view depot, const EDate& date, double value) {
-        unsigned char key[17] = {};
-        std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
-        if (m_articles.GetEqual(0, key, sizeof key) < 0)
-            return true;
-        const tx::rec::Article a = m_articles.Rec();
-        const int article = AjouteA(m_stats, a.Code(), 17, depot, date, value);
-        if (article <= 0)
-            return article == 0;
-        return AjouteA(m_familles, a.CodeFam(), 9, depot, date, value) >= 0 &&
-               AjouteA(m_masters, a.CodeArtMaster(), 8, depot, date, value) >= 0;
+    void Ajoute(std::string_view code, std::string_view depot, const EDate& date, double value) {
+        const ArticleLu* a = LitArticle(code);
+        if (a == nullptr || !AjouteA(m_stats, a->code, 17, depot, date, value))
+            return;
+        AjouteA(m_familles, a->famille, 9, depot, date, value);
+        AjouteA(m_masters, a->master, 8, depot, date, value);
+    }
+
+    // Every record of the three tables given the monthly figures summed for it (zero for one
+    // that received nothing), written only when they differ from those it holds.
+    bool Ecrit() {
+        for (Table* table : {&m_stats, &m_familles, &m_masters}) {
+            EDataTable& t = table->table;
+            const uint32_t offset = MoisOffset(t);
+            WalkWholeTable(t, 0);
+            const bool ok = ForEachRecord(t, [&] {
+                Mois mois{};
+                const auto found = table->sommes.find(t.GetCurrent());
+                if (found != table->sommes.end())
+                    mois = found->second;
+                unsigned char* stored = t.GetBuffer() + offset;
+                if (std::memcmp(stored, mois.data(), sizeof mois) == 0)
+                    return true;
+                std::memcpy(stored, mois.data(), sizeof mois);
+                return Written(t.EDataTable::Update(-1));
+            });
+            if (!ok)
+                return false;
+        }
+        return true;
     }
 
 private:
-    // 1 when the record of (code, warehouse, year) was found and rewritten, 0 when there is
-    // none, -1 when the rewrite failed. The monthly figures lie at the same place in the three
-    // layouts: the last field before them, 12 doubles.
-    static int AjouteA(EDataTable& table, std::string_view code, size_t width,
-                       std::string_view depot, const EDate& date, double value) {
+    using Mois = std::array<double, 12>;
+    struct ArticleLu {
+        std::string code, famille, master;
+    };
+    // A statistics table: the figures summed by record position, and the position of the record
+    // of a key (code, warehouse, year), -1 for none, as looked up once.
+    struct Table {
+        explicit Table(int number) : table(number) {}
+        EDataTable table;
+        std::unordered_map<int32_t, Mois> sommes;
+        std::unordered_map<std::string, int32_t> positions;
+    };
+
+    // The item of `code` (nullptr when there is none), read once.
+    const ArticleLu* LitArticle(std::string_view code) {
+        const std::string cle(code);
+        auto found = m_lus.find(cle);
+        if (found == m_lus.end()) {
+            unsigned char key[17] = {};
+            std::memcpy(key, code.data(), std::min(code.size(), sizeof key - 1));
+            std::optional<ArticleLu> lu;
+            if (m_articles.GetEqual(0, key, sizeof key) >= 0) {
+                const tx::rec::Article a = m_articles.Rec();
+                lu = ArticleLu{std::string(a.Code()), std::string(a.CodeFam()),
+                               std::string(a.CodeArtMaster())};
+            }
+            found = m_lus.emplace(cle, std::move(lu)).first;
+        }
+        return found->second ? &*found->second : nullptr;
+    }
+
+    // Adds `value` to the month of `date` in the sums of the record (code, warehouse, year);
+    // false when the table has no such record.
+    static bool AjouteA(Table& table, std::string_view code, size_t width, std::string_view depot,
+                        const EDate& date, double value) {
         unsigned char key[24] = {};
         std::memcpy(key, code.data(), std::min(code.size(), width - 1));
         std::memcpy(key + width, depot.data(), std::min<size_t>(depot.size(), 4));
         const int16_t year = int16_t(date.year);
         std::memcpy(key + width + 5, &year, sizeof year);
-        if (table.GetEqual(0, key, int(width + 7)) < 0)
-            return 0;
-        unsigned char* mois = table.GetBuffer() + MoisOffset(table) + 8 * (date.month - 1);
-        double figure;
-        std::memcpy(&figure, mois, sizeof figure);
-        figure += value;
-        std::memcpy(mois, &figure, sizeof figure);
-        return Written(table.EDataTable::Update(-1)) ? 1 : -1;
+        const std::string cle(reinterpret_cast<const char*>(key), width + 7);
+        auto found = table.positions.find(cle);
+        if (found == table.positions.end())
+            found = table.positions
+                        .emplace(cle, table.table.GetEqual(0, key, int(width + 7)) >= 0
+                                          ? table.table.GetCurrent()
+                                          : -1)
+                        .first;
+        if (found->second < 0)
+            return false;
+        // A date without a month has no figure to receive the value.
+        if (date.month >= 1 && date.month <= 12)
+            table.sommes[found->second][size_t(date.month - 1)] += value;
+        return true;
     }
     static uint32_t MoisOffset(const EDataTable& table) {
         switch (table.GetTableNumber()) {
@@ -115,7 +179,9 @@ private:
     }
 
     CArticle m_articles;
-    EDataTable m_stats, m_familles, m_masters;
+    std::unordered_map<std::string, std::optional<ArticleLu>> m_lus;
+    Table m_stats{tx::rec::StatArt::kTable}, m_familles{tx::rec::StatFamArt::kTable},
+        m_masters{tx::rec::StatArtMaster::kTable};
 };
 
 // Every document of `kind` posted into its customer's statistics with the amounts stored in it
@@ -151,7 +217,7 @@ bool LitPiece(CPiece& pieces, const unsigned char* ligne) {
 }
 
 // Item lines and component lines of invoices and till receipts, valued again, into the
-// monthly figures. A line whose document is gone adds nothing.
+// monthly figures, then written. A line whose document is gone adds nothing.
 bool PosteLignes(StatsMois& mois, const std::function<bool(bool)>& etape) {
     CPiece pieces;
     CLigne lignes;
@@ -168,20 +234,25 @@ bool PosteLignes(StatsMois& mois, const std::function<bool(bool)>& etape) {
         TauxPiece(pieces, tva, tpf);
         lignes.CalcMontants(tva, tpf, 0, true);
         const tx::rec::Ligne l = lignes.Rec();
-        return mois.Ajoute(l.CodeArticle(), l.CodeDepot(), l.DateLigne(), l.NetTTCApresRemises());
+        mois.Ajoute(l.CodeArticle(), l.CodeDepot(), l.DateLigne(), l.NetTTCApresRemises());
+        return true;
     });
     CLigneComp composants;
-    return etape(ok) && etape(ForEachRecord(composants, [&] {
-               if (!IsVenteFacturee(int8_t(composants.GetBuffer()[0])) ||
-                   !LitPiece(pieces, composants.GetBuffer()))
-                   return true;
-               composants.SetHeader(pieces.GetBuffer());
-               TauxPiece(pieces, tva, tpf);
-               composants.CalcComposant(tva, tpf, 0, true);
-               const tx::rec::LigneComp c = composants.Rec();
-               return mois.Ajoute(c.CodeArticle(), c.CodeDepot(), c.DateLigne(),
-                                  c.NetTTCApresRemises());
-           }));
+    return etape(ok) &&
+           etape(ForEachRecord(composants,
+                               [&] {
+                                   if (!IsVenteFacturee(int8_t(composants.GetBuffer()[0])) ||
+                                       !LitPiece(pieces, composants.GetBuffer()))
+                                       return true;
+                                   composants.SetHeader(pieces.GetBuffer());
+                                   TauxPiece(pieces, tva, tpf);
+                                   composants.CalcComposant(tva, tpf, 0, true);
+                                   const tx::rec::LigneComp c = composants.Rec();
+                                   mois.Ajoute(c.CodeArticle(), c.CodeDepot(), c.DateLigne(),
+                                               c.NetTTCApresRemises());
+                                   return true;
+                               }) &&
+                 mois.Ecrit());
 }
 
 } // namespace
@@ -196,8 +267,8 @@ void TauxPiece(const CPiece& pieces, double (&tva)[10], double (&tpf)[10]) {
 
 bool RebuildStatistiques(IProgressDlg* dialog) {
     using namespace tx::rec;
-    // Eight stages, one step of the bar each (the items' monthly figures are cleared within
-    // the fourth).
+    // Eight stages, one step of the bar each (the items' monthly figures are written within
+    // the last).
     constexpr int kEtapes = 8;
     if (dialog != nullptr) {
         dialog->ShowProgressBar(true, kEtapes);
@@ -219,10 +290,7 @@ bool RebuildStatistiques(IProgressDlg* dialog) {
                        TableauBord::kMargeOffset},
                       96, tableauClients)) ||
         !etape(SupprimeTout(StatCli::kTable)) ||
-        !etape(Efface(StatEch::kTable, {StatEch::kNetTTCOffset, StatEch::kNetHTOffset}, 8)) ||
-        !Efface(StatArt::kTable, {StatArt::kVentesNetTTCOffset}, 96) ||
-        !Efface(StatFamArt::kTable, {StatFamArt::kVentesNetTTCOffset}, 96) ||
-        !Efface(StatArtMaster::kTable, {StatArtMaster::kVentesNetTTCOffset}, 96))
+        !etape(Efface(StatEch::kTable, {StatEch::kNetTTCOffset, StatEch::kNetHTOffset}, 8)))
         return false;
     if (!etape(PosteClients(kFacture)) || !etape(PosteClients(kTicket)))
         return false;

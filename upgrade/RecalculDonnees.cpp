@@ -24,6 +24,8 @@
 #include "upgrade/StepSupport.h"
 #include "upgrade/UpgradeSteps.h"
 
+#include <utility>
+
 namespace tx::upgrade {
 
 namespace ids = tx::res::ids;
@@ -42,6 +44,12 @@ const std::array<uint32_t, 14> kEtapesRecalcul = {ids::kRecalcRazStatsFamillesAr
                                                   ids::kMajEcheancier,
                                                   ids::kRecalcVerifEcheancier,
                                                   ids::kPreparationTableauBord};
+
+size_t RecalculRun::s_postesEnMemoire = 20'000;
+
+size_t SetPostesEnMemoire(size_t records) {
+    return std::exchange(RecalculRun::s_postesEnMemoire, records);
+}
 
 void RecalculRun::Etape(int index) {
     if (m_etape)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -43,5 +44,10 @@ extern const std::array<uint32_t, 14> kEtapesRecalcul;
 // itself afterwards.
 RecalculFin RecalculDonnees(IProgressDlg* progress, const std::function<void(int)>& etape,
                             RecalculBilan& bilan, bool statistiques = true);
+
+// How many item and statistics records the documents' posting keeps in memory before writing
+// them (20,000 unless set): each record is written once for all the documents that post into
+// it while kept; with 0, each document writes its own at its end. Gives the previous figure.
+size_t SetPostesEnMemoire(size_t records);
 
 } // namespace tx::upgrade

@@ -5,10 +5,13 @@
 #include "dictionary/rec/Client.h"
 #include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/Ligne.h"
+#include "dictionary/rec/LigneComp.h"
 #include "dictionary/rec/Piece.h"
+#include "documents/CLigneComp.h"
 #include "documents/CPiece.h"
 #include "documents/DocumentContext.h"
 #include "documents/TiersEnMemoire.h"
+#include "tables/base/TextesCles.h"
 #include "tables/company/CSociete.h"
 #include "tables/items/ArticleSociete.h"
 #include "tables/items/CArticle.h"
@@ -57,6 +60,78 @@ double TauxSociete(const unsigned char* societe, uint32_t premier, int index) {
 // documents only post their lines; quotes, deposit invoices and the rest feed nothing here.
 bool EstPieceCalculee(int kind) {
     return IsAchat(kind) || (kind >= kDevis && kind <= kTicket);
+}
+
+// The component lines of a manufacturing order whose line is gone (an older version gave the
+// lines entered as components their own place, not their kit line's) are put back under the
+// line `ligne`, numbered after the document's last component line.
+bool RattacheComposantsOrphelins(const unsigned char* ligne) {
+    constexpr int kCleLigne = CLigneComp::kLineKeyLength;
+    GDataTable comps{int(tx::rec::LigneComp::kTable)}, parents{int(tx::rec::Ligne::kTable)};
+    comps.SetReadLinks(false);
+    parents.SetReadLinks(false);
+    comps.SetKeyRange(0, ligne, int(kClePieceRecalc), nullptr, 0);
+    std::vector<std::vector<unsigned char>> orphelins;
+    std::vector<int32_t> positions;
+    int16_t dernier = 0;
+    for (int32_t pos = comps.GetFirst(); pos >= 0; pos = comps.GetNext()) {
+        dernier = std::max(dernier, tx::rec::LigneComp(comps.GetBuffer()).NumComposant());
+        if (parents.GetEqual(0, comps.GetBuffer(), kCleLigne) < 0) {
+            orphelins.emplace_back(comps.GetBuffer(),
+                                   comps.GetBuffer() + tx::rec::LigneComp::kStoredLength);
+            positions.push_back(pos);
+        }
+    }
+    {
+        EDeleteGuard suppression(&comps);
+        for (const int32_t pos : positions)
+            if (!comps.DeleteOne(pos))
+                return false;
+    }
+    for (std::vector<unsigned char>& orphelin : orphelins) {
+        std::memcpy(orphelin.data(), ligne, kCleLigne);
+        tx::rec::LigneComp(orphelin.data()).SetNumComposant(++dernier);
+        std::memcpy(comps.GetBuffer(), orphelin.data(), orphelin.size());
+        if (!Written(comps.Insert()))
+            return false;
+    }
+    return true;
+}
+
+// A manufacturing order's components are not posted with its lines: each component line of
+// an item line takes the stock it consumes (or gives back) out of its own item, in its kit
+// line's warehouse and currency when it has none, and keeps the cost it was valued at. A
+// component line is written only when one of these changed.
+bool PosteComposantsFabrication(CPiece& piece, tx::stats::SArticleStock& stock) {
+    CLigne& lignes = *piece.Lignes();
+    CLigneComp& comps = *piece.LignesComp();
+    comps.SetHeader(piece.GetBuffer());
+    piece.SetKeyRangeLignes(false);
+    std::vector<unsigned char> avant(size_t(comps.GetSizeBuffer()));
+    for (int32_t ligne = lignes.GetFirst(); ligne >= 0; ligne = lignes.GetNext()) {
+        const tx::rec::Ligne l = lignes.Rec();
+        if (l.TypeLigne() != CLigne::kArticle || !stock.LitArticle(l.CodeArticle()))
+            continue;
+        const int typeKit = stock.articles.Rec().TypeArticle();
+        if (!RattacheComposantsOrphelins(lignes.GetBuffer()))
+            return false;
+        for (int32_t pos = comps.GetFirstForLigne(lignes.GetBuffer()); pos >= 0;
+             pos = comps.GetNext()) {
+            std::memcpy(avant.data(), comps.GetBuffer(), avant.size());
+            tx::rec::LigneComp c = comps.Rec();
+            if (TexteChampZ(c.CodeDepot()).empty())
+                c.SetCodeDepot(l.CodeDepot());
+            if (TexteChampZ(c.CodeDevise()).empty())
+                c.SetCodeDevise(l.CodeDevise());
+            if (!stock.MajStatsLigneComp(c, c.Quantite(), typeKit, true))
+                continue;
+            c.SetPrixRevient(c.CoutMoyen());
+            if (std::memcmp(avant.data(), comps.GetBuffer(), avant.size()) != 0 &&
+                comps.Update(pos) < 0)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -238,8 +313,12 @@ bool RecalculRun::PostePieces() {
                      [](const PieceRecalc& a, const PieceRecalc& b) { return a.date < b.date; });
     m_bilan.pieces = int32_t(ordre.size());
     Barre(int64_t(ordre.size()));
-    // The stock posting's tables are made once for the pass.
+    // The stock posting's tables are made once for the pass, and the item and statistics
+    // records they post into are kept in memory from one document to the next: each is written
+    // once (or again once s_postesEnMemoire records are kept), not once per document that posts
+    // into it. The batches committed meanwhile need not hold them: a cut run is made again whole.
     tx::stats::SArticleStock stock;
+    stock.DebutPasse(s_postesEnMemoire);
     CPiece pieces;
     pieces.SetStockPasse(&stock);
     // Each customer and supplier takes its documents' figures in memory (m_tiers). The
@@ -254,10 +333,12 @@ bool RecalculRun::PostePieces() {
             return false;
         if (IsPieceStock(kind) && !pieces.MajStockLignes(true))
             return false;
+        if (kind == kOrdreFabrication && !PosteComposantsFabrication(pieces, stock))
+            return false;
         if (!Avance())
             return false;
     }
-    return true;
+    return stock.FinPasse();
 }
 
 } // namespace tx::upgrade

@@ -52,6 +52,10 @@ public:
     bool Execute();
     bool Annule() const { return m_annule; }
 
+    // How many item and statistics records the documents' posting keeps before writing them
+    // (see SetPostesEnMemoire).
+    static size_t s_postesEnMemoire;
+
 private:
     // Shows step `index` of kEtapesRecalcul as begun.
     void Etape(int index);

@@ -18,6 +18,7 @@
 namespace tx::upgrade {
 
 using tx::dossier::DossierRecordView;
+using tx::dossier::RecordFlag;
 using tx::dossier::UpgradeStep;
 
 namespace {
@@ -54,6 +55,11 @@ public:
 private:
     std::optional<tx::engine::AloneInDatabase> m_alone;
 };
+
+// The dossier's default warehouse, where the items' replenishment settings move.
+Chaine DepotDefaut(const EDataTable& record) {
+    return Chaine(std::string(tx::rec::Societe(record.GetBuffer()).CodeDepotDefaut()).c_str());
+}
 
 // The step's window, made when the step first shows something; none without the application's.
 std::unique_ptr<IProgressDlg> Progress(const UpgradeContext& context) {
@@ -109,7 +115,22 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
                    AvecProgress(context, UpgradeModeReglementPieces));
     steps.Register(UpgradeStep::UpgradeEcheancesPaiements,
                    AvecProgress(context, UpgradeEcheancesPaiements));
-    steps.Register(UpgradeStep::RecalcArticles, AvecProgress(context, RecalcArticles));
+    // The items' replenishment settings, when their move to the default warehouse is still to
+    // come, move with the rewrite of every item (one walk), and the move is marked done with it.
+    steps.Register(UpgradeStep::RecalcArticles, [context] {
+        EDataTable* record = context.dossierRecord ? context.dossierRecord() : nullptr;
+        SocieteOuverte societe(record);
+        Seul seul(record);
+        std::unique_ptr<IProgressDlg> progress = Progress(context);
+        if (record == nullptr ||
+            DossierRecordView(record->GetBuffer()).Get(RecordFlag::MajReapproDepots) != 0)
+            return RecalcArticles(progress.get());
+        const Chaine depot = DepotDefaut(*record);
+        if (!RecalcArticles(progress.get(), &depot))
+            return false;
+        DossierRecordView(record->GetBuffer()).Set(RecordFlag::MajReapproDepots, 1);
+        return true;
+    });
     steps.Register(UpgradeStep::RebuildStatistiques, AvecProgress(context, RebuildStatistiques));
     // Before the level that rebuilds the statistics, the opening rebuilds them after the
     // recalculation (one-time steps run before the levels, and a crash before that level's
@@ -190,10 +211,9 @@ void RegisterUpgradeSteps(tx::dossier::UpgradeSteps& steps, UpgradeContext conte
         EDataTable* record = context.dossierRecord();
         if (record == nullptr)
             return false;
-        const std::string_view depot = tx::rec::Societe(record->GetBuffer()).CodeDepotDefaut();
         Seul seul(record);
         std::unique_ptr<IProgressDlg> progress = Progress(context);
-        return UpgradeReapproDepots(Chaine(std::string(depot).c_str()), progress.get());
+        return UpgradeReapproDepots(DepotDefaut(*record), progress.get());
     });
 }
 

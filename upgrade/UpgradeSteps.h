@@ -72,8 +72,9 @@ bool UpgradeFamillesTiers(IProgressDlg* progress = nullptr);
 // Contacts of the old supplier kind 3 become kind 2.
 bool CorrigerTypeContacts(IProgressDlg* progress = nullptr);
 // Every item rewritten through its own update rules (with its first VAT code in all five when
-// the upgrade left that to this rewrite).
-bool RecalcArticles(IProgressDlg* progress = nullptr);
+// the upgrade left that to this rewrite). With `depotReappro`, each item's replenishment
+// settings are moved to that warehouse in the same walk, as UpgradeReapproDepots does.
+bool RecalcArticles(IProgressDlg* progress = nullptr, const Chaine* depotReappro = nullptr);
 // Customers with a periodic invoice get their periodic-invoicing flag.
 bool UpgradeClientsFactPeriode(IProgressDlg* progress = nullptr);
 // The items' replenishment settings become those of the default warehouse `depot`.

@@ -6,7 +6,7 @@
 
 BOOL CDossierPasswordDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    SetDlgItemText(IDC_DOSSIER_PASSWORD_PROMPT, m_prompt);
+    SetDlgItemDataText(IDC_DOSSIER_PASSWORD_PROMPT, m_prompt);
     return TRUE;
 }
 

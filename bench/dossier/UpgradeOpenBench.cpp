@@ -1,12 +1,13 @@
-// Opening a dossier that an older version left, its upgrade steps pending, and opening it again
-// once upgraded (nothing left to do), at 10,000 and 100,000 items, and 1,000,000 when
-// TX_BENCH_MILLION is set; through the opening sequence with the program's table classes and
-// steps. Each size's old dossier is made once by the tests' generator (per N items: N item
-// statistics, N/2 invoices with their payments, N/4 customers) in TX_BENCH_DIR (default: the
-// system's temporary folder), and its database copied over a working dossier before each
-// upgrading opening. The floors, raw SQLite on the same files in the same run: every record of
-// every table rewritten once, a table per transaction (for the upgrading opening), and the
-// database opened with the dossier record read (for the opening with nothing to do).
+// Opening a dossier that an older version left, its upgrade steps pending, opening it again once
+// upgraded (nothing left to do), and a data recalculation of the upgraded dossier asked for by
+// the user, at 10,000 and 100,000 items, and 1,000,000 when TX_BENCH_MILLION is set; through the
+// opening sequence with the program's table classes and steps. Each size's old dossier is made
+// once by the tests' generator (per N items: N item statistics, N/2 invoices with their
+// payments, N/4 customers) in TX_BENCH_DIR (default: the system's temporary folder), and its
+// database copied over a working dossier before each upgrading opening. The floors, raw SQLite
+// on the same files in the same run: every record of every table rewritten once, a table per
+// transaction (for the upgrading opening and the recalculation), and the database opened with
+// the dossier record read (for the opening with nothing to do).
 // TX_BENCH_BATCH sets the records of a step's committed batch; one larger than any table runs
 // every step in one transaction, as the opening did before steps were committed in batches.
 #include "bench/RawRatios.h"
@@ -17,6 +18,7 @@
 #include "dossier/DossierApp.h"
 #include "platform/os/IniDocument.h"
 #include "tests/upgrade/OldDossier.h"
+#include "upgrade/RecalculDonnees.h"
 #include "upgrade/StepSupport.h"
 #include "upgrade/UpgradeSteps.h"
 
@@ -25,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -89,8 +92,9 @@ void MakeWorkOld(const OldDossierPair& d) {
     params.Save();
 }
 
-// Opens the working dossier as a new run of the program would; false when it did not open.
-bool OpenWork(const OldDossierPair& d) {
+// Opens the working dossier as a new run of the program would, runs `whileOpen` (when given) on
+// it before closing it; false when it did not open or `whileOpen` failed.
+bool OpenWork(const OldDossierPair& d, const std::function<bool()>& whileOpen = {}) {
     ShellServices shell;
     tx::bench::NoSettings settings;
     UpgradeSteps steps;
@@ -101,7 +105,7 @@ bool OpenWork(const OldDossierPair& d) {
          [&app] { return app != nullptr ? app->GetDataDirectory() : Chaine(); }, nullptr, nullptr,
          nullptr, &settings, nullptr, nullptr});
     app = std::make_unique<DossierApp>(shell, settings, steps);
-    const bool open = app->OpenDossier(d.workFile.c_str()) == 1;
+    const bool open = app->OpenDossier(d.workFile.c_str()) == 1 && (!whileOpen || whileOpen());
     app->ReleaseTables();
     app.reset();
     return open;
@@ -127,6 +131,22 @@ void OpenUpgraded(benchmark::State& state) {
     for (auto _ : state)
         if (!OpenWork(d))
             state.SkipWithError("the dossier did not open");
+}
+
+// A data recalculation asked for on the upgraded dossier, its figures as the opening left them:
+// one transaction, as the program's command runs it.
+void RecalculUpgraded(benchmark::State& state) {
+    const OldDossierPair& d = DossiersOf(state.range(0));
+    MakeWorkOld(d);
+    if (!OpenWork(d))
+        state.SkipWithError("the dossier did not open");
+    const auto recalcule = [] {
+        tx::upgrade::RecalculBilan bilan;
+        return tx::upgrade::RecalculDonnees(nullptr, {}, bilan) == tx::upgrade::RecalculFin::Fait;
+    };
+    for (auto _ : state)
+        if (!OpenWork(d, recalcule))
+            state.SkipWithError("the recalculation failed");
 }
 
 void RawRewriteFloor(benchmark::State& state) {
@@ -191,15 +211,16 @@ int main(int argc, char** argv) {
         for (const Case& c :
              {Case{"OpenWithUpgrades", OpenWithUpgrades, 1},
               Case{"RawRewriteFloor", RawRewriteFloor, 1}, Case{"OpenUpgraded", OpenUpgraded, 5},
-              Case{"RawOpenFloor", RawOpenFloor, 5}})
+              Case{"RawOpenFloor", RawOpenFloor, 5}, Case{"RecalculUpgraded", RecalculUpgraded, 1}})
             benchmark::RegisterBenchmark(c.name, c.run)
                 ->Arg(n)
                 ->Iterations(c.iterations)
                 ->Unit(benchmark::kMillisecond);
     tx::bench::RawRatios reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Print(sizes,
-                   {{"OpenWithUpgrades", "RawRewriteFloor"}, {"OpenUpgraded", "RawOpenFloor"}});
+    reporter.Print(sizes, {{"OpenWithUpgrades", "RawRewriteFloor"},
+                           {"OpenUpgraded", "RawOpenFloor"},
+                           {"RecalculUpgraded", "RawRewriteFloor"}});
     benchmark::Shutdown();
     return 0;
 }

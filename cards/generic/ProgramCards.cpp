@@ -60,6 +60,18 @@ CFichiersView* CardOf(CFichiersDoc* doc) {
     return views.empty() ? nullptr : dynamic_cast<CFichiersView*>(views.back());
 }
 
+// A new record's card takes the keyboard where the record is typed, also when it opened on a
+// new record already (its list was empty): its window's activation keeps that field.
+CFichiersView* OnNewRecord(CFichiersView* card, long pos) {
+    if (card && pos == -1) {
+        if (card->GetPosition() != -1)
+            card->NewRecord();
+        else
+            card->FocusFirstField();
+    }
+    return card;
+}
+
 } // namespace
 
 bool HasDictionaryCard(uint32_t table) {
@@ -85,20 +97,11 @@ CFichiersView* OpenViewFromList(CFichiersDocTemplate& masterFiles, uint32_t tabl
 }
 
 CFichiersView* OpenCardFromList(CFichiersDocTemplate& masterFiles, uint32_t table, int32_t pos) {
-    CFichiersView* card = OpenViewFromList(masterFiles, table, pos, CardClassFor(table));
-    // A new record's card takes the keyboard where the record is typed, also when it opened
-    // on a new record already (its list was empty): its window's activation keeps that field.
-    if (card && pos == -1) {
-        if (card->GetPosition() != -1)
-            card->NewRecord();
-        else
-            card->FocusFirstField();
-    }
-    return card;
+    return OnNewRecord(OpenViewFromList(masterFiles, table, pos, CardClassFor(table)), pos);
 }
 
 CFichiersView* OpenRecordCard(CFichiersDocTemplate& masterFiles, uint32_t table, long pos) {
-    return CardOf(masterFiles.OpenFiche(table, CardClassFor(table), pos));
+    return OnNewRecord(CardOf(masterFiles.OpenFiche(table, CardClassFor(table), pos)), pos);
 }
 
 void RegisterDictionaryCards(CDocTemplate& masterFiles, const CardRegistrar& registrar) {

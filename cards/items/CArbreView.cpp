@@ -62,7 +62,7 @@ void CArbreView::RefreshControls() {
 }
 
 void CArbreView::RefreshCaption() {
-    SetDlgItemText(int(kCaptionId), CombinationsCaption(m_tree).c_str());
+    SetDlgItemDataText(int(kCaptionId), CombinationsCaption(m_tree).c_str());
 }
 
 BOOL CArbreView::ValidateRecord() {

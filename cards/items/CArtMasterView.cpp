@@ -134,7 +134,7 @@ BOOL CArtMasterView::Create(CWnd* pParent, CCreateContext* pContext) {
         if (!Bind<EStatic>(*this, id, variable))
             return FALSE;
     if (const DRubricTable* collections = Dico().GetTable(tx::rec::Collection::kTable))
-        SetDlgItemText(int(kMasterCollectionLabel), (collections->GetHeader() + " :").c_str());
+        SetDlgItemDataText(int(kMasterCollectionLabel), (collections->GetHeader() + " :").c_str());
 
     tx::windows::CreateInPlaceOf(m_tree, *this, kTreeId);
     m_tree.SetImportAllowed(true);

@@ -71,7 +71,8 @@ void CArtTarifs::Reload() {
     SelectCode(m_vat, item.CodeTVA(0));
     SelectCode(m_tpf, item.CodeTPF());
     SetDlgItemText(int(kDeeeAmount), DeeeAmountText(item.ReglageFamCourt2()).c_str());
-    SetDlgItemText(int(kFurnitureLevyLabel), FurnitureLevyLabel(item.CodeEcoMobilier()).c_str());
+    SetDlgItemDataText(int(kFurnitureLevyLabel),
+                       FurnitureLevyLabel(item.CodeEcoMobilier()).c_str());
     m_forcedLevy.EnableWindow(item.CodeEcoMobilier() != 0);
     if (CWnd* mode = GetDlgItem(int(kCalculationMode)); mode && mode->GetWidget())
         mode->GetWidget()->setToolTip(tx::core::ResourceText(item.bCalculTTCAchatCoef()

@@ -153,7 +153,7 @@ BOOL CModifParamsArticles::OnInitDialog() {
     Chaine text;
     text.FormatRes(tx::res::ids::kAppliquerParametresFamilleArticles,
                    std::string(family.CodeFam()).c_str(), std::string(family.LibFam()).c_str());
-    SetDlgItemText(int(kFamilyGroupText), text.c_str());
+    SetDlgItemDataText(int(kFamilyGroupText), text.c_str());
     for (int g = 0; g < kFamilyGroupCount; ++g)
         if (CWnd* box = GetDlgItem(int(kFirstGroupBox) + g))
             box->SendMessage(BM_SETCHECK, m_groups[size_t(g)] ? 1 : 0);

@@ -276,7 +276,8 @@ void CFamTVATPF::Reload() {
         if (m_rates[i].combo.IsWindow())
             SelectCode(m_rates[i].combo, RateOf(family, i));
     SetDlgItemText(int(kDeeeAmount), DeeeAmountText(family.ReglageFamCourt2()).c_str());
-    SetDlgItemText(int(kFurnitureLevyLabel), FurnitureLevyLabel(family.CodeEcoMobilier()).c_str());
+    SetDlgItemDataText(int(kFurnitureLevyLabel),
+                       FurnitureLevyLabel(family.CodeEcoMobilier()).c_str());
     FamilyPage::Reload();
 }
 

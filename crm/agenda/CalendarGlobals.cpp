@@ -28,7 +28,10 @@ struct AgendaState {
 };
 
 AgendaState& State() {
-    static AgendaState state;
+    // Never destroyed with the program's statics: it holds the reminders' window, which must
+    // not be torn down after the window system's own tables (a display whose connection broke
+    // ends the program through exit()); the agenda is released when the dossier closes.
+    static auto& state = *new AgendaState;
     return state;
 }
 

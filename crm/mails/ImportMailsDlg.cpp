@@ -253,8 +253,8 @@ void CImportMailsDlg::ShowCurrent() {
     std::string sender = mail.from.name;
     if (!mail.from.address.empty())
         sender += (sender.empty() ? "" : " ") + ("<" + mail.from.address + ">");
-    SetDlgItemText(kExpediteur, tx::core::Utf8ToCp1252Lossy(sender).c_str());
-    SetDlgItemText(kObjet, tx::core::Utf8ToCp1252Lossy(mail.subject).c_str());
+    SetDlgItemDataText(kExpediteur, tx::core::Utf8ToCp1252Lossy(sender).c_str());
+    SetDlgItemDataText(kObjet, tx::core::Utf8ToCp1252Lossy(mail.subject).c_str());
     SetDlgItemText(kTexte, tx::core::Utf8ToCp1252Lossy(mail.body).c_str());
     if (files) {
         for (size_t i = 0; i < mail.attachments.size(); ++i) {

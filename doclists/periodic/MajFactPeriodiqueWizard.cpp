@@ -150,7 +150,7 @@ BOOL CWizFinishFP::OnSetActive() {
     SetDlgItemText(int(IDC_RECAP2),
                    ResourceText(c.activer ? ids::kMajFPActiver : ids::kMajFPDesactiver).c_str());
     SetDlgItemText(int(IDC_RECAP3), cible.c_str());
-    SetDlgItemText(int(IDC_RECAP4), portee.c_str());
+    SetDlgItemDataText(int(IDC_RECAP4), portee.c_str());
     Boutons(PSWIZB_BACK | PSWIZB_FINISH);
     return TRUE;
 }

@@ -40,7 +40,7 @@ BOOL CCommandePartielleDlg::OnInitDialog() {
     m_grid.SetActiveCol(kColALivrer);
     const tx::rec::Piece order(m_order.data());
     SetDlgItemText(m_controls.codeTiers, std::string(order.CodeTiers()).c_str());
-    SetDlgItemText(kNom, std::string(order.NomTiers()).c_str());
+    SetDlgItemDataText(kNom, std::string(order.NomTiers()).c_str());
     SetDlgItemText(kDate, order.DatePiece().DateToString(229).c_str());
     CPiece piece;
     std::copy(m_order.begin(), m_order.end(), piece.GetBuffer());

@@ -88,6 +88,9 @@ public:
     bool PrendInsertionMultipleSauvee() { return std::exchange(m_insertionMultipleSauvee, false); }
     // The current item: read by the checks, the item code and the focus.
     CArticle& Article() { return *m_articles; }
+    // The status bar's stock follows grid row `row`, read into the lines' buffer: its item's,
+    // none for a line without an item, the row after the last line or no row.
+    void MontreStockLigne(int row);
 
     bool IsEditCol(uint32_t column) override;
     void BeforeInsertLine(const unsigned char* previous, const unsigned char* next) override;
@@ -190,6 +193,8 @@ private:
     ResultatStock CheckStock();
     // The stock of the line's item in its warehouse, as the document and the view show it.
     void MontreStock();
+    // Grid row `row` is a written item line (read into the lines' buffer).
+    bool SurLigneArticle(int row);
     // A representative the dossier does not have is taken off the line.
     void OublieRepresentantInconnu();
     // On a sales line priced below the item's cost (in the document's currency), the user

@@ -350,12 +350,23 @@ bool CFactureMsg::OnModifyControl(uint32_t column, const Chaine& value) {
     return true;
 }
 
-void CFactureMsg::OnSetFocusLine(int, uint32_t) {
+void CFactureMsg::OnSetFocusLine(int row, uint32_t) {
     m_descriptionSaisie.reset();
-    if (Lignes().Rec().TypeLigne() != CLigne::kArticle)
-        return;
-    LitArticle();
-    MontreStock();
+    if (SurLigneArticle(row))
+        LitArticle();
+    MontreStockLigne(row);
+}
+
+// The row after the last line holds no line yet (the buffer still holds the one left).
+bool CFactureMsg::SurLigneArticle(int row) {
+    return GetGrid()->GetRowPosition(row) >= 0 && Lignes().Rec().TypeLigne() == CLigne::kArticle;
+}
+
+void CFactureMsg::MontreStockLigne(int row) {
+    if (SurLigneArticle(row))
+        MontreStock();
+    else if (m_view != nullptr)
+        m_view->AfficheStock(false);
 }
 
 void CFactureMsg::MontreStock() {

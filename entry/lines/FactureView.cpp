@@ -373,7 +373,7 @@ void CFactureView::RetirePaneStock() {
         bar->RemoveIndicator(kPaneStock);
 }
 
-void CFactureView::AfficheStock() {
+void CFactureView::AfficheStock(bool article) {
     CStatusBar* bar = BarreEtat();
     const CFactureDoc* doc = GetPieceDoc();
     const int index = bar != nullptr ? bar->CommandToIndex(kPaneStock) : -1;
@@ -382,7 +382,8 @@ void CFactureView::AfficheStock() {
     // The quantity as the user reads numbers, with the decimal comma.
     const Chaine quantite = ELoc::Instance().Language().FormatAmount(
         doc->GetCurrentStock(), AppContext::Get().precisions.quantite);
-    const Chaine texte = Chaine().FormatRes(tx::res::ids::kStockActuel, quantite.c_str());
+    const Chaine texte =
+        article ? Chaine().FormatRes(tx::res::ids::kStockActuel, quantite.c_str()) : Chaine();
     bar->SetPaneText(index, texte.c_str());
 }
 
@@ -455,6 +456,7 @@ void CFactureView::OnSupprimer() {
     if (doc == nullptr || !PeutModifier())
         return;
     m_grille.OnDelete();
+    m_msg.MontreStockLigne(m_grille.GetFocus());
     if (doc->Copie().Rec().NbSousTotaux() > 0)
         doc->Copie().CalcTotaux(false);
     m_grille.Reset();

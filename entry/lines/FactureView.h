@@ -115,8 +115,9 @@ public:
     void ShowMenuLignes(int zone, CPoint point);
     // The focused line is a written line with component lines.
     bool AComposants() const;
-    // The document's current stock in the status bar, while the pane is this view's.
-    void AfficheStock();
+    // The document's current stock in the status bar, while the pane is this view's; an empty
+    // pane for a current line without an item.
+    void AfficheStock(bool article = true);
     // The totals under the lines as the document record `piece` holds them.
     void AfficheTotaux(const tx::rec::Piece& piece);
 

@@ -428,7 +428,7 @@ void CSelectionAchatPieceGeneriqueDlg::MajTitreSelection() {
 
 // The group box names the ranges the tree shows.
 void CSelectionAchatPieceGeneriqueDlg::MajTitreNiveaux() {
-    SetDlgItemText(kGroupe, GetTitreCombiGammes(int(m_arbre.GetGammeMask())).c_str());
+    SetDlgItemDataText(kGroupe, GetTitreCombiGammes(int(m_arbre.GetGammeMask())).c_str());
 }
 
 LRESULT CSelectionAchatPieceGeneriqueDlg::OnSelectionArbre(WPARAM, LPARAM) {

@@ -138,7 +138,7 @@ void CStockDispoParDepotDlg::ChargeArticle() {
     const std::string& code = m_articles[m_index];
     const std::string& facture = m_depots[m_index];
     SetDlgItemText(kArticle, code.c_str());
-    SetDlgItemText(kDepotFacture, NomDepot(facture).c_str());
+    SetDlgItemDataText(kDepotFacture, NomDepot(facture).c_str());
     SetDlgItemText(kQuantiteFacturee,
                    CStockDispoGrille::TexteQuantite(m_quantites[m_index]).c_str());
     CArticle articles;

@@ -75,7 +75,7 @@ BOOL CStockMultiDepotDlg::OnInitDialog() {
     m_articles.GetEqualCode(m_article.c_str());
     const tx::rec::Article item = m_articles.Rec();
     SetDlgItemText(kCode, MultiDepotTexte(item.Code()).c_str());
-    SetDlgItemText(kDesignation, MultiDepotTexte(item.Designation()).c_str());
+    SetDlgItemDataText(kDesignation, MultiDepotTexte(item.Designation()).c_str());
     PrepareLignes();
     if (!m_grille.CreateInPlace(this, kGrille))
         return TRUE;

@@ -130,6 +130,9 @@ void CStockView::OnInitialUpdate() {
     Montre(*this, kLabelDepotDestination, kind == kTransfert);
     Montre(*this, kTournant, kind == kInventaire);
     Recharge();
+    // The window opens on the first line, not where the lines were written last.
+    if (m_grille.GetRowCount() > 0)
+        m_grille.SetFocusLine(0);
 }
 
 void CStockView::InitColonnes() {

@@ -11,6 +11,7 @@
 #include "lists/browse/methods/AnotherChoices.h"
 #include "lists/lookup/BrowseDlgAdresses.h"
 #include "lists/lookup/BrowseDlgTarlen.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Icons.h"
 #include "resources/StringIds.h"
 #include "tables/base/AppTables.h"
@@ -25,10 +26,12 @@
 #include "windows/InPlaceControl.h"
 #include "windows/controls/LookupDialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -516,12 +519,38 @@ void EntetePieceView::ApplyModifiable(UINT keepEnabled) {
         MajMention(*piece, false);
         ShowIconeTiers(*piece);
     }
-    // A new document waiting for its party takes the keyboard where the party is typed: what
-    // the user types first is not lost.
-    if (doc != nullptr && !doc->IsModifiable() && doc->Copie().Rec().CodeTiers().empty())
-        if (CWnd* field = GetDlgItem(int(keepEnabled == kNumero ? kNumero : kCodeTiers));
-            field != nullptr && field->IsWindowEnabled())
+    ClavierAuTiers(keepEnabled == kNumero ? kNumero : kCodeTiers);
+}
+
+// What the user types first into a new document is not lost. Only while the document is in
+// front: a card opened meanwhile (the "Code :" link after a refused code) keeps the front and
+// the keyboard.
+void EntetePieceView::ClavierAuTiers(UINT champ) {
+    const CFactureDoc* doc = GetPieceDoc();
+    if (doc != nullptr && !doc->IsModifiable() && doc->Copie().Rec().CodeTiers().empty() &&
+        EstEnFace())
+        if (CWnd* field = GetDlgItem(int(champ)); field != nullptr && field->IsWindowEnabled())
             field->SetFocus();
+}
+
+void EntetePieceView::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
+    PieceTabView::OnActivateView(activate, activated, deactivated);
+    if (!activate || activated != this)
+        return;
+    // Once the toolkit is done activating the window; a field of the header chosen already
+    // keeps the keyboard.
+    QTimer::singleShot(0, GetWidget(), [this] {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr || !GetWidget()->isAncestorOf(focus) ||
+            qobject_cast<QAbstractButton*>(focus) != nullptr)
+            ClavierAuTiers(kCodeTiers);
+    });
+}
+
+bool EntetePieceView::EstEnFace() const {
+    auto* child = dynamic_cast<CMDIChildWnd*>(GetParentFrame());
+    CMDIFrameWnd* main = child != nullptr ? child->GetMDIFrame() : nullptr;
+    return main == nullptr || main->MDIGetActive() == child;
 }
 
 void EntetePieceView::ShowIconeTiers(const CFactureDoc& doc) {

@@ -128,6 +128,9 @@ public:
 protected:
     void Refresh(LPARAM hint) override;
     void ApplyModifiable(UINT keepEnabled) override;
+    // Back in front (a card it opened was closed), a document waiting for its party gives the
+    // keyboard to the party's code again.
+    void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
     std::span<const UINT> Links() const override;
     // The code field was left: a changed code goes to the document.
     void OnCodeTiers();
@@ -203,6 +206,11 @@ private:
     void ShowModeTransport(const tx::rec::Piece& p);
     // The party's mark: refused by the document's checks, else a till receipt's, else none.
     void ShowIconeTiers(const CFactureDoc& doc);
+    // The document's window is the one in front of the workbook.
+    bool EstEnFace() const;
+    // A new document waiting for its party, in front, takes the keyboard in the field of
+    // `champ` (its code or its number).
+    void ClavierAuTiers(UINT champ);
     // Outside a quote the number, the price basis and the transport mode go down into the row
     // its status and comment leave free.
     void PlaceLigneDevis(const tx::rec::Piece& p);

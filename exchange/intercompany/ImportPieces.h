@@ -23,8 +23,8 @@ public:
     void SetPiece(int pos) { m_pieces.SetPos(pos); }
     void SetLignes(int low, int high) { m_lignes.SetRange(short(low), short(high)); }
     void SetLigne(int pos) { m_lignes.SetPos(pos); }
-    void SetTitrePiece(const Chaine& text) { SetDlgItemText(kPiece, text.c_str()); }
-    void SetTitreLigne(const Chaine& text) { SetDlgItemText(kLigne, text.c_str()); }
+    void SetTitrePiece(const Chaine& text) { SetDlgItemDataText(kPiece, text.c_str()); }
+    void SetTitreLigne(const Chaine& text) { SetDlgItemDataText(kLigne, text.c_str()); }
 
 private:
     CProgressCtrl m_pieces;

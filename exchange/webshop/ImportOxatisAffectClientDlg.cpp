@@ -53,7 +53,7 @@ BOOL CImportOxatisAffectClientDlg::OnInitDialog() {
                     {kEtat, buyer::kState, buyer::kStateWidth},
                     {kPays, buyer::kCountry, buyer::kCountryWidth}};
     for (const auto& field : identity)
-        SetDlgItemText(field.id, GetText(m_buyer, field.offset, field.width).c_str());
+        SetDlgItemDataText(field.id, GetText(m_buyer, field.offset, field.width).c_str());
     tx::windows::CreateInPlaceOf(m_customer, *this, kClient);
     if (m_customer.Bind(kTypeZString, m_bound, int(sizeof m_bound) - 1) &&
         BindLookup(m_customer, LookupRef::Client))

@@ -337,9 +337,12 @@ int32_t CBrowseGridMethod::SetSearchRange() {
     const DVariable& variable = *part.variable;
     if (variable.GetType() == FieldType::Text) {
         // A prefix of the typed text; the text is cut to what the key holds of the field.
+        // A field kept in capitals (a code) is searched in capitals, whatever the case typed.
+        Chaine text = m_search;
+        if (variable.GetOption(tx::dico::kOptionUpperCase))
+            text.MakeUpper();
         const size_t room = std::min<size_t>(part.length, variable.GetElementWidth() - 1);
-        const std::string typed(m_search.c_str(),
-                                std::min<size_t>(size_t(m_search.GetLength()), room));
+        const std::string typed(text.c_str(), std::min<size_t>(size_t(text.GetLength()), room));
         ApplyRange(low + typed, high + typed);
         return -1;
     }

@@ -316,14 +316,14 @@ CWizCopieDossier2::CWizCopieDossier2(CWizCopieDossier& sheet)
 BOOL CWizCopieDossier2::OnInitDialog() {
     CPageCopie::OnInitDialog();
     SetDlgItemText(IDC_COPIE_TOUT, tx::core::ResourceText(ids::kCopySelectAll).c_str());
-    SetDlgItemText(IDC_CB_COLLECTIONS, CopieDossier::TitreCollections().c_str());
+    SetDlgItemDataText(IDC_CB_COLLECTIONS, CopieDossier::TitreCollections().c_str());
     Chaine gammes;
     for (int level = 1; level <= 3; ++level) {
         if (level > 1)
             gammes += ", ";
         gammes += GetLibelleGamme(level);
     }
-    SetDlgItemText(IDC_CB_GAMMES, gammes.c_str());
+    SetDlgItemDataText(IDC_CB_GAMMES, gammes.c_str());
     return TRUE;
 }
 

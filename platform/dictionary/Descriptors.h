@@ -35,6 +35,9 @@ inline constexpr uint32_t kFieldComputed = 0x2;
 inline constexpr uint32_t kFieldOverlap = 0x4; // may share bytes with another field
 inline constexpr uint32_t kFieldCustom = 0x8;  // added by the dossier's own dictionary
 
+// Variable options (the program's own flags of a field).
+inline constexpr uint32_t kOptionUpperCase = 0x800; // typed and kept in capitals (codes)
+
 // Key flags.
 inline constexpr uint32_t kKeyUnique = 0x1;
 

@@ -93,6 +93,9 @@ public:
 uint64_t ProcessWrites();
 void CountProcessWrite();
 
+// When the values of a new extra key are made (BackendTable::AddExtraKey).
+enum class KeyValues { Now, ByNextWrites };
+
 class BackendTable {
 public:
     virtual ~BackendTable() = default;
@@ -116,9 +119,14 @@ public:
     // take the declared keys' values only: the storage makes the extra ones from the record.
     virtual const std::vector<ExtraKey>& ExtraKeys() const = 0;
     // Adds one: the values of every record are made (progress told; stopped, nothing is kept),
-    // its index built, and every write keeps it from then on. Outside any transaction only
-    // (kTransactionError).
-    virtual int AddExtraKey(const ExtraKey& key, const BuildProgress& progress) = 0;
+    // its index built, and every write keeps it from then on. With KeyValues::ByNextWrites the
+    // values are left to each record's next write, for a table about to be rewritten whole:
+    // MakeMissingKeyValues makes those still missing afterwards, and opening the table for
+    // writing again makes them too. Outside any transaction only (kTransactionError).
+    virtual int AddExtraKey(const ExtraKey& key, const BuildProgress& progress,
+                            KeyValues values) = 0;
+    // The values of the extra keys that records still lack, made. Outside any transaction only.
+    virtual int MakeMissingKeyValues() = 0;
 
     // Grows whenever a row of the table may change through this connection: every write of
     // it, every other write and every transaction boundary of the database. Other connections'

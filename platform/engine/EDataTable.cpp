@@ -140,15 +140,28 @@ std::vector<std::string> EDataTable::GetExtraKeyNames() const {
 }
 
 int EDataTable::AddExtraKey(const std::string& name, const KeySpec& spec,
-                            const BuildProgress& progress) {
+                            const BuildProgress& progress, KeyValues values) {
     if (!Writable())
         return -1;
     ExtraKey key{name, spec};
-    if (int status = m_table->AddExtraKey(key, progress); status != kOk)
+    if (int status = m_table->AddExtraKey(key, progress, values); status != kOk)
         return Fail(status), -1;
     m_cursor->Reset();
     m_status = kOk;
     return GetKeyCount() - 1;
+}
+
+bool EDataTable::MakeMissingKeyValues() {
+    // Opened for reading only: left to the next opening for writing, which makes them.
+    if (IsOpen() && m_readOnly)
+        return true;
+    if (!Writable())
+        return false;
+    if (int status = m_table->MakeMissingKeyValues(); status != kOk)
+        return Fail(status);
+    m_cursor->Reset();
+    m_status = kOk;
+    return true;
 }
 
 bool EDataTable::Writable() {

@@ -294,9 +294,16 @@ public:
     int GetKeyCount() const;
     std::vector<std::string> GetExtraKeyNames() const;
     // Adds one, named `name`, its values made for every record first (`progress`: records done
-    // of total, false stops); its key number, or -1 (IsError()). Outside any transaction.
+    // of total, false stops), or left to each record's next write (KeyValues::ByNextWrites,
+    // for a table about to be rewritten whole); its key number, or -1 (IsError()). Outside any
+    // transaction.
     int AddExtraKey(const std::string& name, const tx::engine::KeySpec& spec,
-                    const tx::engine::BuildProgress& progress);
+                    const tx::engine::BuildProgress& progress,
+                    tx::engine::KeyValues values = tx::engine::KeyValues::Now);
+    // The extra keys' values that records still lack (left to their next write), made; false
+    // when that fails (IsError()). Outside any transaction; nothing on a table opened for
+    // reading only.
+    bool MakeMissingKeyValues();
 
     // Integrity check of the database file under this table.
     int CheckFile();

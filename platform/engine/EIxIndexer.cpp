@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-void EIxIndexer::Get(const EIxIndex& wanted) {
+void EIxIndexer::Get(const EIxIndex& wanted, tx::engine::KeyValues values) {
     EIxIndexSet present;
     if (!EIxBtrvFile(m_table).Read(present)) {
         m_pending.push_back({wanted, m_table.IsError()});
@@ -21,9 +21,11 @@ void EIxIndexer::Get(const EIxIndex& wanted) {
         return;
     }
     const int key = m_table.AddExtraKey(
-        wanted.Encode(), wanted.ToKeySpec(), [this](int64_t done, int64_t total) {
+        wanted.Encode(), wanted.ToKeySpec(),
+        [this](int64_t done, int64_t total) {
             return m_notify == nullptr || m_notify->OnIndexProgress(done, total);
-        });
+        },
+        values);
     if (key < 0) {
         m_pending.push_back({wanted, m_table.IsError()});
         return;

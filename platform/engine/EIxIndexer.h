@@ -6,6 +6,7 @@
 // nothing is kept and the answer is an error).
 #pragma once
 
+#include "platform/engine/Backend.h"
 #include "platform/engine/EIxIndex.h"
 
 #include <cstdint>
@@ -30,8 +31,8 @@ public:
     EIxIndexer(EIxINotify* notify, EDataTable& table) : m_notify(notify), m_table(table) {}
 
     // Asks for an index serving `wanted`: one the file has (at least as strong), else a new
-    // extra key of the storage.
-    void Get(const EIxIndex& wanted);
+    // extra key of the storage, its values made as `values` says (EDataTable::AddExtraKey).
+    void Get(const EIxIndex& wanted, tx::engine::KeyValues values = tx::engine::KeyValues::Now);
     // Hands the waiting answers to the notify target; true when there was one.
     bool Deliver();
     bool HasPending() const { return !m_pending.empty(); }

@@ -664,7 +664,7 @@ int SqlTable::MakeKeyValues(int key, const KeySpec& spec) {
     return status;
 }
 
-int SqlTable::AddExtraKey(const ExtraKey& key, const BuildProgress& progress) {
+int SqlTable::AddExtraKey(const ExtraKey& key, const BuildProgress& progress, KeyValues values) {
     if (m_db.Depth() > 0)
         return kTransactionError;
     if (m_db.IsReadOnly())
@@ -683,9 +683,9 @@ int SqlTable::AddExtraKey(const ExtraKey& key, const BuildProgress& progress) {
         if (status == kOk)
             status =
                 m_db.Exec("ALTER TABLE " + m_name + " ADD COLUMN " + col + " " + m_db.BytesType());
-        if (status == kOk)
+        if (status == kOk && values == KeyValues::Now)
             status = CountAll(total);
-        if (status == kOk)
+        if (status == kOk && values == KeyValues::Now)
             status = FillColumn(number, key.spec, total, progress);
         if (status == kOk)
             status = m_db.Exec("CREATE INDEX " + m_name + "_" + col + " ON " + m_name +
@@ -746,8 +746,12 @@ int SqlTable::LoadExtraKeys(bool repair) {
             break;
         m_extra.push_back(std::move(key));
     }
+    return repair ? MakeMissingKeyValues() : kOk;
+}
+
+int SqlTable::MakeMissingKeyValues() {
     std::vector<StoredRow> empty;
-    for (size_t e = 0; repair && e < m_extra.size(); ++e) {
+    for (size_t e = 0; e < m_extra.size(); ++e) {
         const int number = int(m_spec.uniqueKeys.size() + e);
         if (int status = WithoutValue(number, 0, 1, empty); status != kOk)
             return status;

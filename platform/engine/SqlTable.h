@@ -38,7 +38,8 @@ public:
     uint64_t RowsStamp() const override;
     int KeepPositionsAbove(int64_t last) override;
     const std::vector<ExtraKey>& ExtraKeys() const override { return m_extra; }
-    int AddExtraKey(const ExtraKey& key, const BuildProgress& progress) override;
+    int AddExtraKey(const ExtraKey& key, const BuildProgress& progress, KeyValues values) override;
+    int MakeMissingKeyValues() override;
     // Makes the values of declared key `key`, a column just added to the table, from every
     // record, then its index.
     int MakeKeyValues(int key, const KeySpec& spec);

@@ -118,7 +118,12 @@ void SetTextOf(QWidget* w, const QString& text) {
 }
 
 void SetDataTextOf(QWidget* w, const QString& text) {
-    const bool readsMnemonics = qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w);
+    // A label naming the field after it reads mnemonics as a button does; data is never markup.
+    auto* label = qobject_cast<QLabel*>(w);
+    if (label != nullptr)
+        label->setTextFormat(Qt::PlainText);
+    const bool readsMnemonics = qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w) ||
+                                (label != nullptr && label->buddy() != nullptr);
     SetTextOf(w,
               readsMnemonics ? QString(text).replace(QLatin1Char('&'), QLatin1String("&&")) : text);
 }
@@ -149,7 +154,10 @@ QWidget* SearchControl(const QWidget* root, int id) {
 using FoundControls = std::unordered_map<int, QPointer<QWidget>>;
 
 FoundControls& FoundIn(const QWidget* root) {
-    static std::unordered_map<const QWidget*, FoundControls> found;
+    // Never destroyed: windows held by other statics (the agenda's reminders) still look for
+    // their controls while the program's statics are destroyed, as when the display's
+    // connection breaks and the program ends through exit().
+    static auto& found = *new std::unordered_map<const QWidget*, FoundControls>;
     auto [entry, added] = found.try_emplace(root);
     if (added)
         QObject::connect(root, &QObject::destroyed, [root] { found.erase(root); });

@@ -16,7 +16,8 @@ std::string ClassNameOf(const QWidget* widget);
 QString TextOf(const QWidget* widget);
 void SetTextOf(QWidget* widget, const QString& text);
 // Shows program data (a name, a number) as it stands: an '&' in it marks no mnemonic on a
-// button or a frame, whose own captions read it so.
+// button, a frame or a label naming a field, whose own captions read it so; a label takes it
+// as plain text.
 void SetDataTextOf(QWidget* widget, const QString& text);
 // The control with id `id` among the children of `root`, looking through containers that are
 // no window of their own.

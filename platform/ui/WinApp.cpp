@@ -5,7 +5,7 @@
 #include "platform/ui/CommandLineInfo.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Frame.h"
-#include "platform/ui/TitleBarIcons.h"
+#include "platform/ui/ProgramStyle.h"
 #include "platform/ui/ToolkitTranslations.h"
 #include "platform/ui/TypingGuard.h"
 #include "platform/ui/WndBridge.h"
@@ -47,7 +47,7 @@ void HookEventLoop() {
     hooked = qApp;
     qApp->installEventFilter(new ActivityFilter(qApp));
     tx::ui::InstallKeyFilter();
-    tx::ui::ShareTitleBarIcons();
+    tx::ui::InstallProgramStyle();
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] {
             if (theApp) {

@@ -420,9 +420,14 @@ void CWnd::SetDlgItemText(int nID, const char* text) {
         item->SetWindowText(text);
 }
 
+void CWnd::SetWindowDataText(const char* text) {
+    if (m_widget)
+        tx::ui::SetDataTextOf(m_widget, tx::ui::FromCp1252(text ? text : ""));
+}
+
 void CWnd::SetDlgItemDataText(int nID, const char* text) {
-    if (CWnd* item = GetDlgItem(nID); item != nullptr && item->m_widget)
-        tx::ui::SetDataTextOf(item->m_widget, tx::ui::FromCp1252(text ? text : ""));
+    if (CWnd* item = GetDlgItem(nID))
+        item->SetWindowDataText(text);
 }
 
 std::string CWnd::GetDlgItemText(int nID) const {

@@ -92,7 +92,9 @@ public:
     int GetWindowText(char* buffer, int size) const override;
     int GetWindowTextLength() const override { return int(GetWindowText().size()); }
     void SetDlgItemText(int nID, const char* text);
-    // Program data into control `nID`: an '&' in it shows as an ampersand, never a mnemonic.
+    // Program data (a name, a designation) as the window's text, or control `nID`'s: an '&' in
+    // it shows as an ampersand, never a mnemonic.
+    void SetWindowDataText(const char* text);
     void SetDlgItemDataText(int nID, const char* text);
     std::string GetDlgItemText(int nID) const;
 

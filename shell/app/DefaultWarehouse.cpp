@@ -34,7 +34,7 @@ void CChoixDepotParDefaut::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CChoixDepotParDefaut::OnInitDialog() {
     CDialog::OnInitDialog();
-    SetDlgItemText(IDC_DEFAULT_WAREHOUSE_USER, m_user);
+    SetDlgItemDataText(IDC_DEFAULT_WAREHOUSE_USER, m_user);
     ChoiceList list;
     CDepot::FillComboDepots(list, StoredWarehouse(m_user).c_str(), false, Chaine(), false);
     for (const ChoiceList::Item& item : list.Items())

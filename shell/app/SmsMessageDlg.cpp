@@ -39,7 +39,7 @@ BOOL SmsMessageDlg::OnInitDialog() {
     m_providers.AttachSettingsButton(&m_options);
     m_providers.AttachUrlInfos(GetDlgItem(int(kInfos)));
     SetDlgItemText(kNumero, m_recipient.number.c_str());
-    SetDlgItemText(kNom, m_recipient.name.c_str());
+    SetDlgItemDataText(kNom, m_recipient.name.c_str());
     ShowProviderState();
     OnTexte();
     if (CWnd* texte = GetDlgItem(int(kTexte)))

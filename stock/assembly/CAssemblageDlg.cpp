@@ -80,8 +80,8 @@ BOOL CAssemblageDlg::OnInitDialog() {
     if (m_positions != nullptr && m_positions->size() == 1 &&
         m_articles.RePos(m_positions->front()) >= 0) {
         SetDlgItemText(int(kCode), std::string(TexteChampZ(m_articles.Rec().Code())).c_str());
-        SetDlgItemText(int(kDesignation),
-                       std::string(TexteChampZ(m_articles.Rec().Designation())).c_str());
+        SetDlgItemDataText(int(kDesignation),
+                           std::string(TexteChampZ(m_articles.Rec().Designation())).c_str());
     }
     tx::windows::CreateInPlaceOf(m_quantiteEdit, *this, kQuantite);
     m_quantiteEdit.SetFlag(EControl::kImmediateUpdate, true);

@@ -255,7 +255,7 @@ BOOL CWizAssemblage8::OnSetActive() {
     const Chaine quantite =
         Chaine().FormatRes(ids::kRecapQuantiteComposes, int(AppContext::Get().precisions.quantite),
                            double(s.m_quantite), s.m_date.DateToString(229).c_str());
-    SetDlgItemText(int(kLigne1), (debut + selection.c_str()).c_str());
+    SetDlgItemDataText(int(kLigne1), (debut + selection.c_str()).c_str());
     SetDlgItemText(int(kLigne2), (debut + quantite.c_str()).c_str());
     SetDlgItemText(int(kLigne3), ResourceText(controle).c_str());
     return TRUE;

@@ -139,7 +139,7 @@ void CWizCombinaisonsGamme::Rafraichit() {
         m_liste.SetColumns(m_table.get(), Chaine("Code,Libelle"));
         m_liste.SetDefaultIcon(m_icone.get());
         if (const DRubricTable* rubric = m_table->GetRubric())
-            SetDlgItemText(int(kLibelleGamme), (rubric->GetHeader() + " :").c_str());
+            SetDlgItemDataText(int(kLibelleGamme), (rubric->GetHeader() + " :").c_str());
         RemplitFiltres();
     }
     m_table->SetKeyRange(m_cle, nullptr, 0, nullptr, 0);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "dossier/DossierSeams.h"
+#include "platform/engine/Backend.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,9 +23,12 @@ void RegisterDossierTables(tx::dossier::UpgradeSteps& steps);
 void ChargeListesDossier();
 // The items and suppliers lists open on the active ones, in an order their status leads, then
 // their first key: the order is made when the file lacks it (the step BuildListOrders), so that
-// the lists open for every user, building an order being a right of its own. False when one
+// the lists open for every user, building an order being a right of its own, and values a
+// rewrite left missing are made. With KeyValues::ByNextWrites (the step PrepareListOrders,
+// before the rewrite of every item), the items' order is declared with its values left to
+// that rewrite, which gives each item its value in the write it makes anyway. False when one
 // could not be made.
-bool OrdresListes();
+bool OrdresListes(tx::engine::KeyValues valeurs = tx::engine::KeyValues::Now);
 // Reads the company record at opening (the first record of another table) and, from it and
 // the warehouses, the item side's settings; then tells those who follow the company record.
 int32_t LitDossierRecord(EDataTable& record);

@@ -44,6 +44,8 @@ public:
     virtual void DiffereEcritures() { m_differees.Active(true); }
     // Writes the records kept since DiffereEcritures; false when a write failed.
     virtual bool EcritDifferees();
+    // How many records are kept.
+    size_t Gardes() const { return m_differees.Gardes(); }
 
     // Element m-1 (month m, 1 to 12) of a monthly array of doubles at `offset`.
     void CumuleMois(int offset, int month, double value, int decimals, bool add);

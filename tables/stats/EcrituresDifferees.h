@@ -5,6 +5,7 @@
 
 #include "dossier/GDataTable.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -24,6 +25,7 @@ public:
     // left it: a record kept here is not read from the store again. Its position, or -1.
     int32_t Relit(int32_t pos, bool lock);
     bool Garde(int32_t pos) const { return m_gardes.count(pos) != 0; }
+    size_t Gardes() const { return m_gardes.size(); }
     // The buffer as the record at `pos`: kept while on, else written; false when a write failed.
     bool Ecrit(int32_t pos);
     // Writes every kept record once, each read again under its lock so that what the buffer

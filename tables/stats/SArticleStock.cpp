@@ -100,10 +100,26 @@ void SArticleStock::DiffereEcritures() {
 }
 
 bool SArticleStock::EcritDifferees() {
+    if (m_passe && m_articlesDifferes.Gardes() + stats.Gardes() < m_plafondPasse)
+        return true;
     m_articlesDifferes.Active(false);
     artDepots.Retient(false);
     const bool articlesEcrits = m_articlesDifferes.Vide();
-    return stats.EcritDifferees() && articlesEcrits;
+    const bool ecrits = stats.EcritDifferees() && articlesEcrits;
+    if (m_passe)
+        DiffereEcritures();
+    return ecrits;
+}
+
+void SArticleStock::DebutPasse(size_t plafond) {
+    m_passe = true;
+    m_plafondPasse = plafond;
+    DiffereEcritures();
+}
+
+bool SArticleStock::FinPasse() {
+    m_passe = false;
+    return EcritDifferees();
 }
 
 void SArticleStock::StockSeul() {

@@ -44,6 +44,13 @@ struct SArticleStock {
     void DiffereEcritures();
     // Writes the records kept since DiffereEcritures; false when a write failed.
     bool EcritDifferees();
+    // For a pass that posts many documents and reads the item and statistics records only
+    // through these cursors (the data recalculation): the records are kept through all its
+    // documents, each document's EcritDifferees writing nothing while fewer than `plafond`
+    // item and statistics records are kept (0: each document writes its own, as without the
+    // pass). FinPasse writes what is left.
+    void DebutPasse(size_t plafond);
+    bool FinPasse();
     // From here on, lines move only the stock: entries, exits and counts in the statistics and
     // the counters, none of their orders, purchases, sales or till sales (CStatMouvements).
     void StockSeul();
@@ -124,6 +131,8 @@ private:
     // Where each item read here stands, so that reading it again is a read by position.
     std::map<std::string, int32_t, std::less<>> m_positions;
     bool m_stockSeul = false;
+    bool m_passe = false;
+    size_t m_plafondPasse = 0;
     const std::set<std::string>* m_seulement = nullptr;
 };
 

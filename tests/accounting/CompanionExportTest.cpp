@@ -1,15 +1,20 @@
 // The companion export through the "ZQExport" verb of the program started on the demonstration
 // dossier: the tables named (any case, any separator) that have computed fields are cloned
-// whole into "Extensions", the others skipped or logged, and the run ends with its state; the
-// progress figures and the reading of the verb's text as tables of cases.
+// whole into "Extensions", the others skipped or logged, and the run ends with its state; a
+// family of documents without a model is logged and ends it in error; the progress figures and
+// the reading of the verb's text as tables of cases.
 #include "accounting/masterdata/FatClone.h"
 #include "accounting/masterdata/ZQExportCommand.h"
 #include "core/NativePath.h"
 #include "dictionary/rec/Client.h"
+#include "dictionary/rec/Piece.h"
+#include "documents/CPiece.h"
 #include "dossier/DossierApp.h"
+#include "dossier/PieceKinds.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/EDataTable.h"
 #include "platform/engine/ESchema.h"
+#include "print/documents/PieceModels.h"
 #include "shell/app/InstallAccounting.h"
 #include "tests/support/ShellTestApp.h"
 #include "tests/support/ShellTestFolder.h"
@@ -166,6 +171,31 @@ TEST_F(CompanionExportTest, TheNamedTablesWithComputedFieldsAreClonedWhole) {
     EXPECT_TRUE(fs::is_empty(m_folder / "pdf"));
     const std::string second = Log();
     EXPECT_NE(second.find("\n\nVarnok Export started on "), std::string::npos) << second;
+}
+
+// An invoice on file whose family has no model the library can print with: the documents'
+// step stops before printing, the log tells the family, and the run ends in error.
+TEST_F(CompanionExportTest, AFamilyWithoutModelIsLoggedAndEndsTheRunInError) {
+    Open();
+    {
+        CPiece pieces;
+        pieces.InitBuffer();
+        tx::rec::Piece invoice = pieces.Rec();
+        invoice.SetTypePiece(tx::documents::kFacture);
+        invoice.SetPrefixe("FC");
+        invoice.SetNumero(1);
+        EDate today;
+        today.Today();
+        invoice.SetDatePiece(today);
+        ASSERT_GE(pieces.Insert(), 0);
+    }
+    m_app->ExitInstance();
+    m_app.reset();
+    const std::string pdfs = tx::core::NativeToProgramPath((m_folder / "pdf").string()).c_str();
+    EXPECT_EQ(Export("Client.btr/PDF01/01/2000 " + pdfs), 4) << Log();
+    const std::string family = tx::print::PieceModelFamily(tx::documents::kFacture, false).c_str();
+    EXPECT_NE(Log().find("] '" + family + "' Mod\xE8le manquant\n"), std::string::npos) << Log();
+    EXPECT_TRUE(fs::is_empty(m_folder / "pdf"));
 }
 
 } // namespace

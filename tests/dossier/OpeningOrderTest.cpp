@@ -32,10 +32,10 @@ const Calls kMarked = {"UpgradeStatArticles",       "RebuildLignesComposants",
                        "RebuildLiensEcheances",     "UpgradeReglementsEcheances",
                        "UpgradePaiementsEcheances", "UpgradeAlertesAgenda",
                        "UpgradeFactPeriodeEtTarifs"};
-const Calls kLevels = {
-    "UpgradeModeReglementPieces", "UpgradeEcheancesPaiements", "RecalcArticles",
-    "UpgradeClientsFactPeriode",  "ImportBaremesEcoMobilier",  "RebuildStatistiques",
-    "AddNouveauxTauxTVA"};
+const Calls kLevels = {"UpgradeModeReglementPieces", "UpgradeEcheancesPaiements",
+                       "PrepareListOrders",          "RecalcArticles",
+                       "UpgradeClientsFactPeriode",  "ImportBaremesEcoMobilier",
+                       "RebuildStatistiques",        "AddNouveauxTauxTVA"};
 const Calls kAfter = {"LoadExchangeSettings", "LoadListeDevises",    "CleanStaleLocks",
                       "FinishTransferFiles",  "SetPrintLinkFactory", "LoadDepotUtilisateur"};
 
@@ -158,8 +158,8 @@ TEST_F(OpeningOrderTest, StepsRunInTheirOrderAndAreMarkedOnlyWhenDone) {
          {{"M/Settings/TypeTiers Fourn", "1"}, {"M/Settings/MAJ CA N-1", "1"}},
          Join({{"CloseWelcomeScreen", "AddRecentDossier", "LoadListes", "BuildReportLibrary",
                 "PrintCrypt", "OpenDossierCompta", "UpdateFrameTitle", "AddRecentDossier",
-                "SetMenu 159", "InsertStatutsDefaut", "RecalcArticles", "LogUsage",
-                "CorrigerTypeContacts", "RebuildAgendaIndexes", "BuildListOrders",
+                "SetMenu 159", "InsertStatutsDefaut", "PrepareListOrders", "RecalcArticles",
+                "LogUsage", "CorrigerTypeContacts", "RebuildAgendaIndexes", "BuildListOrders",
                 "StopAgendaReminders", "RegisterConnexion"},
                kAfter,
                {"PostCommand 5755", "AddRecentDossier"}}),

@@ -185,6 +185,29 @@ TEST_F(HeaderLinksTest, TheCardsOfThePartyTheRepresentativeAndThePriceGrid) {
     EXPECT_NE(FollowLink<CGrilleTarifsView>(*header, EntetePieceView::kLienGrille), nullptr);
 }
 
+// "Code :" clicked after typing a code the dossier refuses: the click leaves the field, which
+// refuses the code and would take the keyboard back; the card comes in front and keeps it, and
+// closing it brings the document back.
+TEST_F(HeaderLinksTest, ThePartysCardStaysInFrontOfTheDocumentThatRefusedTheCode) {
+    OpenNewWaitingDocument(23);
+    CMDIChildWnd* document = Window();
+    EntetePieceView* header = Header();
+    ASSERT_NE(header, nullptr);
+    header->SetDlgItemText(EntetePieceView::kCodeTiers, "INCONNU");
+    header->SendMessage(WM_COMMAND, MAKELONG(WORD(EntetePieceView::kCodeTiers), WORD(EN_KILLFOCUS)),
+                        LPARAM(header->GetDlgItem(EntetePieceView::kCodeTiers)));
+    ASSERT_TRUE(Doc()->IsPartyRefused());
+    auto* card = FollowLink<CClientView>(*header, EntetePieceView::kLienTiers);
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(card->GetParentFrame(), document);
+    EXPECT_TRUE(card->GetWidget()->isAncestorOf(QApplication::focusWidget()));
+    card->GetParentFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    EXPECT_EQ(m_app->GetMainFrame()->MDIGetActive(), document);
+    EXPECT_EQ(QApplication::focusWidget(),
+              header->GetDlgItem(EntetePieceView::kCodeTiers)->GetWidget());
+}
+
 TEST_F(HeaderLinksTest, TheFootersLinksOpenTheirCardsOnALockedDocumentToo) {
     OpenNewDocument(23, "C0001");
     auto* tabbed = Tab<CFactureTabbedView>();

@@ -10,6 +10,7 @@
 #include "dossier/GDataTable.h"
 #include "entry/stock/StockDoc.h"
 #include "entry/stock/StockFrame.h"
+#include "entry/stock/StockView.h"
 #include "platform/os/RegKey.h"
 #include "resources/StringIds.h"
 #include "shell/app/InstallStockWizards.h"
@@ -22,7 +23,10 @@
 #include "tests/entry/EntryFixture.h"
 
 #include <QAbstractButton>
+#include <QScrollBar>
+#include <QTableWidget>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -91,6 +95,21 @@ protected:
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
         EXPECT_EQ(Active(sheet), UINT(IDD_INVENTAIRE_DATE));
     }
+    // A complete inventory prepared through the wizard's pages as `pages` fills them, then
+    // confirmed.
+    void PrepareComplet(const std::function<void(CWizInventaire&)>& pages) {
+        ModalScript script;
+        script.ExpectMessageBox(IDOK, "Choisissez le type d'inventaire");
+        script.ExpectDialog(ids::kInvCompletTitre, [&](CWnd& w) {
+            auto& sheet = dynamic_cast<CWizInventaire&>(w);
+            pages(sheet);
+            EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+            return int(ID_WIZFINISH);
+        });
+        script.ExpectMessageBox(IDYES, "Confirmez-vous");
+        Command(kCmdSaisieInventaire);
+        EXPECT_EQ(script.Verify(), "");
+    }
     // The lines of the inventory documents of kind 9 numbered `numero`.
     static LignesInventaire Lignes(const sPieceKey& cle) {
         LignesInventaire lignes;
@@ -121,17 +140,7 @@ TEST_F(InventoryWizardTest, ACompleteInventoryOfAFamilyCountsItsStockedItemsAtTh
                                                   "el")
         .SetBool(true);
     sPieceKey cle{};
-    ModalScript script;
-    script.ExpectMessageBox(IDOK, "Choisissez le type d'inventaire");
-    script.ExpectDialog(ids::kInvCompletTitre, [&](CWnd& w) {
-        auto& sheet = dynamic_cast<CWizInventaire&>(w);
-        FamilleZIF(sheet, true);
-        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
-        return int(ID_WIZFINISH);
-    });
-    script.ExpectMessageBox(IDYES, "Confirmez-vous");
-    Command(kCmdSaisieInventaire);
-    EXPECT_EQ(script.Verify(), "");
+    PrepareComplet([&](CWizInventaire& sheet) { FamilleZIF(sheet, true); });
     cle = CleOuverte();
     ASSERT_EQ(cle.type, kComplet);
     const LignesInventaire attendues{{"ZI1", {4.0, 4.0}}, {"ZI2", {0.0, 0.0}}};
@@ -144,6 +153,30 @@ TEST_F(InventoryWizardTest, ACompleteInventoryOfAFamilyCountsItsStockedItemsAtTh
     const int32_t numeroOuvert = cle.numero;
     EXPECT_EQ(numero, numeroOuvert);
     EXPECT_FALSE(Tournant().GetBool(true));
+}
+
+// An inventory of every item has more lines than its window shows: it opens on the first.
+TEST_F(InventoryWizardTest, TheInventorysGridOpensOnItsFirstLine) {
+    Tournant().SetBool(false);
+    PrepareComplet([&](CWizInventaire& sheet) {
+        Click(sheet.m_page1, CWizInventaire1::kInventorier);
+        EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+    });
+    auto* window = dynamic_cast<CStockMDIChildWnd*>(m_app->GetMainFrame()->MDIGetActive());
+    ASSERT_NE(window, nullptr);
+    auto* doc = dynamic_cast<CStockDoc*>(window->GetActiveDocument());
+    ASSERT_NE(doc, nullptr);
+    CStockView* view = nullptr;
+    for (CView* v : doc->GetViews())
+        if (auto* lines = dynamic_cast<CStockView*>(v))
+            view = lines;
+    ASSERT_NE(view, nullptr);
+    QApplication::processEvents();
+    auto* table = qobject_cast<QTableWidget*>(view->GetGrille().GetWidget());
+    ASSERT_NE(table, nullptr);
+    ASSERT_GT(table->rowCount(), 30);
+    EXPECT_EQ(table->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(table->currentRow(), 0);
 }
 
 TEST_F(InventoryWizardTest, ARotatingInventoryOverItemsCountedElsewhereIsUndoneAndStartsAgain) {
@@ -212,10 +245,7 @@ TEST_F(InventoryWizardTest, ALocationRangeCountsTheStockedItemsStoredThere) {
         ASSERT_GE(a.Update(), 0) << code;
     }
     Tournant().SetBool(false);
-    ModalScript script;
-    script.ExpectMessageBox(IDOK, "Choisissez le type d'inventaire");
-    script.ExpectDialog(ids::kInvCompletTitre, [&](CWnd& w) {
-        auto& sheet = dynamic_cast<CWizInventaire&>(w);
+    PrepareComplet([&](CWizInventaire& sheet) {
         Click(sheet.m_page1, CWizInventaire1::kInventorier);
         Click(sheet.m_page1, CWizInventaire1::kSelection);
         Click(sheet.m_page1, 25317);
@@ -231,12 +261,7 @@ TEST_F(InventoryWizardTest, ALocationRangeCountsTheStockedItemsStoredThere) {
         EXPECT_TRUE(sheet.PressButton(PSBTN_BACK));
         EXPECT_EQ(Active(sheet), UINT(IDD_INVENTAIRE_LOCALISATIONS));
         EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
-        EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
-        return int(ID_WIZFINISH);
     });
-    script.ExpectMessageBox(IDYES, "Confirmez-vous");
-    Command(kCmdSaisieInventaire);
-    EXPECT_EQ(script.Verify(), "");
     const sPieceKey cle = CleOuverte();
     ASSERT_EQ(cle.type, kComplet);
     EXPECT_EQ(Lignes(cle), (LignesInventaire{{"ZI1", {4.0, 4.0}}}));

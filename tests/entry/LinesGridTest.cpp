@@ -1091,6 +1091,14 @@ TEST_F(LinesGridTest, TheStatusBarShowsTheStockOfTheFocusedLinesItemWhileTheLine
     EXPECT_EQ(shown(), "(none)");
     tabbed->SelectTab(tabbed->FindTab(tx::entry::kTabCorps));
     EXPECT_EQ(shown(), stock("3,00"));
+    // A deleted line's stock goes with it: the pane follows the line now current, and is empty
+    // on the row after the last line.
+    Grid().SetFocusLine(0);
+    ASSERT_EQ(shown(), stock("12,50"));
+    Click(CFactureView::kSupprimer);
+    EXPECT_EQ(shown(), stock("3,00"));
+    Click(CFactureView::kSupprimer);
+    EXPECT_EQ(shown(), "");
     CloseWithoutSaving();
     EXPECT_EQ(shown(), "(none)");
 }

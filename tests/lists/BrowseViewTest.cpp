@@ -147,6 +147,25 @@ TEST_F(BrowseViewTest, HeadingSortsAndSearchNarrows) {
     EXPECT_EQ(Data().GetRowsLoaded(), 50);
 }
 
+// Codes are kept in capitals: a code search finds them whatever the case typed, while a name
+// is searched as typed (the name search above).
+TEST_F(BrowseViewTest, ACodeSearchFindsTheCodesWhateverTheCaseTyped) {
+    ASSERT_EQ(view->Method()->GetSortKey(), 0);
+    const struct {
+        const char* typed;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"C0011", Range(110, 120)},
+        {"c0011", Range(110, 120)},
+        {"c00119", {Code(119)}},
+    };
+    for (const auto& c : cases) {
+        view->SearchBox().SetWindowText(c.typed);
+        QApplication::processEvents();
+        EXPECT_EQ(Rows(), c.rows) << c.typed;
+    }
+}
+
 TEST_F(BrowseViewTest, DoubleClickAndEnterOpenTheRowsCard) {
     QTableView* grid = view->Grid().GetView();
     const QRect cell = grid->visualRect(grid->model()->index(3, 0));

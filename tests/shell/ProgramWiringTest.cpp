@@ -90,6 +90,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <optional>
 #include <typeindex>
 
 namespace {
@@ -259,7 +261,9 @@ TEST_F(ProgramWiringTest, EveryTableComesFromTheFactoryAsItsClass) {
 // of the opening runs, through the implementation the program gave it.
 TEST_F(ProgramWiringTest, EveryOpeningStepRunsTheProgramsImplementation) {
     Start()->ExitInstance();
-    {
+    // The markers `flags` undone, and the level set to `level` when given.
+    const auto undo = [this](std::initializer_list<RecordFlag> flags,
+                             std::optional<uint16_t> level) {
         auto dico = DDicoHandler::Load(Chaine((m_data + "/tarlen.dic").c_str()), 1);
         TarlenSchema schema(dico.get());
         schema.InsertPath(0, Chaine(m_data.c_str()));
@@ -267,19 +271,20 @@ TEST_F(ProgramWiringTest, EveryOpeningStepRunsTheProgramsImplementation) {
         CSociete record;
         ASSERT_GE(record.ReadSociete(), 0);
         tx::dossier::DossierRecordView view(record.GetBuffer());
-        for (RecordFlag flag :
-             {RecordFlag::MajStatArticles, RecordFlag::MajLignesComposants,
-              RecordFlag::MajLiensEcheances, RecordFlag::MajReglementsEcheances,
-              RecordFlag::MajPaiementsEcheances, RecordFlag::MajAlertesAgenda,
-              RecordFlag::MajFactPeriodeTarifs, RecordFlag::MajDevises, RecordFlag::MajTauxTVA,
-              RecordFlag::MajInventairesDepots, RecordFlag::MajTextePied,
-              RecordFlag::MajTextePiedDlg, RecordFlag::MajReapproDepots,
-              RecordFlag::ModeCompteClient, RecordFlag::ModeCompteFourn})
+        for (RecordFlag flag : flags)
             view.Set(flag, 0);
-        view.SetNiveauMaj(0);
+        if (level)
+            view.SetNiveauMaj(*level);
         ASSERT_GE(record.Update(-1), 0);
         ESchema::SetCurrent(nullptr);
-    }
+    };
+    undo({RecordFlag::MajStatArticles, RecordFlag::MajLignesComposants,
+          RecordFlag::MajLiensEcheances, RecordFlag::MajReglementsEcheances,
+          RecordFlag::MajPaiementsEcheances, RecordFlag::MajAlertesAgenda,
+          RecordFlag::MajFactPeriodeTarifs, RecordFlag::MajDevises, RecordFlag::MajTauxTVA,
+          RecordFlag::MajInventairesDepots, RecordFlag::MajTextePied, RecordFlag::MajTextePiedDlg,
+          RecordFlag::MajReapproDepots, RecordFlag::ModeCompteClient, RecordFlag::ModeCompteFourn},
+         0);
     IniDocument params{Chaine(m_path.c_str())};
     params.SetInt("Maj", "DateLiv", 0);
     params.SetInt("Contr\xF4le DEEE", "OK", 0);
@@ -299,10 +304,19 @@ TEST_F(ProgramWiringTest, EveryOpeningStepRunsTheProgramsImplementation) {
     for (int index = 0; index < tx::dossier::kUpgradeStepCount; ++index) {
         const auto step = UpgradeStep(index);
         EXPECT_FALSE(steps.IsDeferred(step)) << tx::dossier::StepName(step);
-        EXPECT_GT(steps.RunCount(step), 0) << tx::dossier::StepName(step);
+        // The move of the items' replenishment settings went with the rewrite of every item.
+        if (step != UpgradeStep::UpgradeReapproDepots) {
+            EXPECT_GT(steps.RunCount(step), 0) << tx::dossier::StepName(step);
+        }
     }
     // None failed: no box told the user of a step to run again.
     EXPECT_EQ(script.Verify(), "");
+
+    // The move still to come once the items are rewritten runs as a step of its own.
+    undo({RecordFlag::MajReapproDepots}, std::nullopt);
+    std::unique_ptr<App> again = Start();
+    EXPECT_GT(again->GetDossierSession().GetSteps().RunCount(UpgradeStep::UpgradeReapproDepots), 0);
+    again->ExitInstance();
 }
 
 TEST_F(ProgramWiringTest, TheDocumentsContextHoldsTheCompanyRecordsValues) {

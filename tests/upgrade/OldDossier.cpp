@@ -1,6 +1,8 @@
 // The generator of old dossiers and the dump of what the upgrade steps write.
 #include "tests/upgrade/OldDossier.h"
 
+#include "dictionary/rec/ArtDepot.h"
+#include "dictionary/rec/ArtMaster.h"
 #include "dictionary/rec/ArtReappro.h"
 #include "dictionary/rec/Article.h"
 #include "dictionary/rec/BaremeEcoMobilier.h"
@@ -14,7 +16,9 @@
 #include "dictionary/rec/FactPeriode.h"
 #include "dictionary/rec/FamCli.h"
 #include "dictionary/rec/FamilleFourn.h"
+#include "dictionary/rec/Fourn.h"
 #include "dictionary/rec/GEcheance.h"
+#include "dictionary/rec/HistAction.h"
 #include "dictionary/rec/HistDev.h"
 #include "dictionary/rec/Ligne.h"
 #include "dictionary/rec/LigneComp.h"
@@ -22,6 +26,15 @@
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Societe.h"
 #include "dictionary/rec/StatArt.h"
+#include "dictionary/rec/StatArtMaster.h"
+#include "dictionary/rec/StatCli.h"
+#include "dictionary/rec/StatCollection.h"
+#include "dictionary/rec/StatEch.h"
+#include "dictionary/rec/StatFamArt.h"
+#include "dictionary/rec/StatFamCli.h"
+#include "dictionary/rec/StatFamFrn.h"
+#include "dictionary/rec/StatFrn.h"
+#include "dictionary/rec/TableauBord.h"
 #include "dossier/DossierRecord.h"
 #include "dossier/TarlenSchema.h"
 #include "platform/dictionary/DDico.h"
@@ -30,6 +43,7 @@
 
 #include <cstring>
 #include <functional>
+#include <iomanip>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -330,7 +344,115 @@ std::string DateText(const EDate& d) {
     return std::to_string(d.day) + "/" + std::to_string(d.month) + "/" + std::to_string(d.year);
 }
 
+// One document of `kind` dated `date`, its lines of (item, quantity, unit price) in warehouse A.
+struct Mouvement {
+    const char* article;
+    double quantite, prix;
+};
+
+void AddDocument(uint8_t kind, const char* prefixe, int numero, const EDate& date,
+                 const char* tiers, std::initializer_list<Mouvement> lignes, uint8_t etat = 0) {
+    EDataTable pieces(tx::rec::Piece::kTable), table(tx::rec::Ligne::kTable);
+    Add<tx::rec::Piece>(pieces, [&](tx::rec::Piece p) {
+        p.SetTypePiece(kind);
+        p.SetPrefixe(prefixe);
+        p.SetNumero(numero);
+        p.SetDatePiece(date);
+        p.SetCodeTiers(tiers);
+        p.SetCodeDepot("A");
+        p.SetEtatTransfert(etat);
+    });
+    int16_t numLigne = 0;
+    for (const Mouvement& m : lignes)
+        Add<tx::rec::Ligne>(table, [&](tx::rec::Ligne l) {
+            l.SetTypePiece(kind);
+            l.SetPrefixe(prefixe);
+            l.SetNumero(numero);
+            l.SetNumLigne(++numLigne);
+            l.SetOrdre(numLigne);
+            l.SetTypeLigne(1);
+            l.SetCodeArticle(m.article);
+            l.SetQuantite(m.quantite);
+            l.SetPrixUnitaireHT(m.prix);
+            l.SetCodeDepot("A");
+            l.SetDateLigne(date);
+        });
+}
+
+// Each record of the table as hexadecimal text after the table's number and its rank, in key
+// 0 order; `masque` clears what differs
+// from one run to the next.
+void DumpRaw(std::ostringstream& out, int number, uint32_t length,
+             const std::function<void(unsigned char*)>& masque = {}) {
+    EDataTable table(number);
+    out << "table " << number << " " << table.GetNbDatas(true) << "\n";
+    std::vector<unsigned char> record(length);
+    int n = 0;
+    for (int32_t pos = table.GetFirst(); pos >= 0; pos = table.GetNext()) {
+        out << number << " " << ++n << " ";
+        std::memcpy(record.data(), table.GetBuffer(), length);
+        if (masque)
+            masque(record.data());
+        for (unsigned char byte : record)
+            out << std::hex << std::setw(2) << std::setfill('0') << int(byte);
+        out << std::dec << "\n";
+    }
+}
+
 } // namespace
+
+void FillStockDocuments(const std::string& dataFolder) {
+    OpenSchema schema(dataFolder);
+    EDataTable fournisseurs(tx::rec::Fourn::kTable);
+    Add<tx::rec::Fourn>(fournisseurs, [](tx::rec::Fourn f) { f.SetsFrnCode("F1"); });
+    constexpr uint8_t kFactureFournisseur = 12, kEntreeStock = 13, kSortieStock = 25;
+    // Bought three times at different prices, between sales and exits of the same items, and
+    // two lines of one item on one document.
+    AddDocument(kFactureFournisseur, "FF", 1, EDate(10, 1, 2019), "F1",
+                {{"ART3", 10, 2.0}, {"ART4", 4, 7.5}});
+    AddDocument(kFacture, "FB", 1, EDate(15, 1, 2019), "C1", {{"ART3", 3, 5.0}});
+    AddDocument(kEntreeStock, "ES", 1, EDate(20, 1, 2019), "", {{"ART4", 6, 9.0}});
+    AddDocument(kFactureFournisseur, "FF", 2, EDate(10, 2, 2019), "F1",
+                {{"ART3", 5, 3.2}, {"ART3", 5, 2.9}});
+    AddDocument(kSortieStock, "SS", 1, EDate(12, 2, 2019), "", {{"ART3", 2, 0}, {"ART4", 1, 0}});
+    AddDocument(kFacture, "FB", 2, EDate(20, 2, 2019), "C2", {{"ART3", 4, 6.0}, {"ART4", 3, 12.0}});
+    // A validated count in the middle, on an item bought and sold before and after it.
+    AddDocument(kInventaire, "IN", 6, EDate(1, 3, 2019), "", {{"ART3", 7, 2.4}}, 1);
+    AddDocument(kFactureFournisseur, "FF", 3, EDate(10, 3, 2019), "F1", {{"ART4", 2, 8.25}});
+    AddDocument(kFacture, "FB", 3, EDate(10, 3, 2019), "C1", {{"ART3", 1, 5.5}});
+}
+
+std::string DumpRecalculatedRecords(const std::string& dataFolder) {
+    OpenSchema schema(dataFolder);
+    std::ostringstream out;
+    using namespace tx::rec;
+    const std::pair<int, uint32_t> tables[] = {
+        {Article::kTable, Article::kStoredLength},
+        {ArtDepot::kTable, ArtDepot::kStoredLength},
+        {ArtMaster::kTable, ArtMaster::kStoredLength},
+        {StatArt::kTable, StatArt::kStoredLength},
+        {StatArtMaster::kTable, StatArtMaster::kStoredLength},
+        {StatFamArt::kTable, StatFamArt::kStoredLength},
+        {StatCollection::kTable, StatCollection::kStoredLength},
+        {StatCli::kTable, StatCli::kStoredLength},
+        {StatFamCli::kTable, StatFamCli::kStoredLength},
+        {StatFrn::kTable, StatFrn::kStoredLength},
+        {StatFamFrn::kTable, StatFamFrn::kStoredLength},
+        {StatEch::kTable, StatEch::kStoredLength},
+        {TableauBord::kTable, TableauBord::kStoredLength},
+        {Client::kTable, Client::kStoredLength},
+        {Fourn::kTable, Fourn::kStoredLength},
+        {Ligne::kTable, Ligne::kStoredLength},
+        {LigneComp::kTable, LigneComp::kStoredLength},
+        {GEcheance::kTable, GEcheance::kStoredLength},
+        {HistAction::kTable, HistAction::kStoredLength}};
+    for (const auto& [number, length] : tables)
+        DumpRaw(out, number, length);
+    DumpRaw(out, Piece::kTable, Piece::kStoredLength, [](unsigned char* record) {
+        std::memset(record + Piece::kHeureEcritureOffset, 0, Piece::kHeureEcritureWidth);
+    });
+    return out.str();
+}
 
 void ResetOldRecord(const std::string& dataFolder, uint16_t level) {
     OpenSchema schema(dataFolder);
@@ -350,6 +472,14 @@ void ResetOldRecord(const std::string& dataFolder, uint16_t level) {
     const double rates[] = {0, 19.6, 7.0, 5.5, 0, 0, 0, 0, 0, 0};
     for (int entry = 0; entry < tx::dossier::kTauxTvaCount; ++entry)
         view.SetTauxTVA(entry, rates[entry]);
+    Require(record.EDataTable::Update(-1) >= 0, "dossier record update");
+}
+
+void SetRecordFlag(const std::string& dataFolder, RecordFlag flag, uint8_t value) {
+    OpenSchema schema(dataFolder);
+    CSociete record;
+    Require(record.ReadSociete() >= 0, "dossier record");
+    DossierRecordView(record.GetBuffer()).Set(flag, value);
     Require(record.EDataTable::Update(-1) >= 0, "dossier record update");
 }
 

@@ -9,6 +9,7 @@
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/HistUser.h"
 #include "dictionary/rec/Piece.h"
+#include "dictionary/rec/Societe.h"
 #include "dossier/AppContext.h"
 #include "tests/support/ChildProcess.h"
 #include "upgrade/StepSupport.h"
@@ -27,6 +28,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using tx::test::FirstDifference;
 using tx::test::UpgradeFixture;
 
 namespace {
@@ -128,26 +130,6 @@ std::string EveryRow(const std::string& dataFolder) {
     }
     sqlite3_close(db);
     return out;
-}
-
-// The first line where two dumps differ, both ways, around the first byte that differs; empty
-// when they are the same.
-std::string FirstDifference(const std::string& got, const std::string& expected) {
-    std::istringstream a(got), b(expected);
-    std::string left, right;
-    for (;;) {
-        const bool more = bool(std::getline(a, left)), moreExpected = bool(std::getline(b, right));
-        if (!more && !moreExpected)
-            return {};
-        if (left == right)
-            continue;
-        size_t at = 0;
-        while (at < left.size() && at < right.size() && left[at] == right[at])
-            ++at;
-        const size_t from = at < 40 ? 0 : at - 40;
-        return left.substr(0, left.find(' ', left.find(' ') + 1)) + " at " + std::to_string(at) +
-               ": " + left.substr(from, 80) + " / expected " + right.substr(from, 80);
-    }
 }
 
 // The markers of steps cut between two batches, as the database holds them (none: no table).
@@ -284,7 +266,21 @@ INSTANTIATE_TEST_SUITE_P(
         // batches committed have it, the next opening gives it to the others; its marker and
         // the VAT codes' go with its end.
         StepCut{"RecalcArticles", tx::dossier::UpgradeStep::RecalcArticles,
-                [](IProgressDlg* dialog) { return tx::upgrade::RecalcArticles(dialog); }, 2}),
+                [](IProgressDlg* dialog) { return tx::upgrade::RecalcArticles(dialog); }, 2},
+        // The same rewrite moving the items' replenishment settings to the default warehouse in
+        // its walk, as the opening runs it while that move is still to come: the next opening
+        // goes on from the place with the move, the items before it keeping theirs.
+        StepCut{
+            "RecalcArticlesWithReplenishment", tx::dossier::UpgradeStep::RecalcArticles,
+            [](IProgressDlg* dialog) {
+                EDataTable record{int(tx::rec::Societe::kTable)};
+                if (record.GetFirst() < 0)
+                    return false;
+                const Chaine depot(
+                    std::string(tx::rec::Societe(record.GetBuffer()).CodeDepotDefaut()).c_str());
+                return tx::upgrade::RecalcArticles(dialog, &depot);
+            },
+            2}),
     [](const ::testing::TestParamInfo<StepCut>& info) { return info.param.name; });
 
 // The recalculation asked on the command line of a dossier already upgraded, and the one that
@@ -358,6 +354,29 @@ TEST_F(UpgradeCrashTest, AnUpgradedDossierKeepsItsFiguresThroughARecalculation) 
     shell.words = {"Recalcul"};
     ASSERT_TRUE(OpenOnce());
     EXPECT_EQ(FirstDifference(EveryRow(DataFolder()), upgraded), "");
+}
+
+// The opening rewrites every item once while several item steps are to come: their first VAT
+// code, their replenishment settings moved to the default warehouse and their list order go
+// with that one write. Every record is the same as when the steps run apart: the rewrite alone
+// (no list order declared for it), then the move at a later opening.
+TEST_F(UpgradeCrashTest, TheItemsOneRewriteGivesTheRecordsOfTheirSeparateSteps) {
+    using tx::dossier::RecordFlag;
+    using tx::dossier::UpgradeStep;
+    tx::test::FillOldDossier(DataFolder(), 120, 0);
+    ASSERT_TRUE(OpenOnce());
+    ASSERT_TRUE(OpenOnce());
+    const std::string folded = EveryRow(DataFolder());
+
+    TearDown();
+    SetUp();
+    tx::test::FillOldDossier(DataFolder(), 120, 0);
+    tx::test::SetRecordFlag(DataFolder(), RecordFlag::MajReapproDepots, 1);
+    steps.Register(UpgradeStep::PrepareListOrders, [] { return true; });
+    ASSERT_TRUE(OpenOnce());
+    tx::test::SetRecordFlag(DataFolder(), RecordFlag::MajReapproDepots, 0);
+    ASSERT_TRUE(OpenOnce());
+    EXPECT_EQ(FirstDifference(EveryRow(DataFolder()), folded), "");
 }
 
 TEST_F(UpgradeCrashTest, AKilledUpgradeEndsAsAnUninterruptedOne) {

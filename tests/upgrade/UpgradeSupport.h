@@ -7,7 +7,30 @@
 #include "tests/upgrade/OldDossier.h"
 #include "upgrade/UpgradeSteps.h"
 
+#include <sstream>
+#include <string>
+
 namespace tx::test {
+
+// The first line where two dumps differ, both ways, around the first byte that differs; empty
+// when they are the same.
+inline std::string FirstDifference(const std::string& got, const std::string& expected) {
+    std::istringstream a(got), b(expected);
+    std::string left, right;
+    for (;;) {
+        const bool more = bool(std::getline(a, left)), moreExpected = bool(std::getline(b, right));
+        if (!more && !moreExpected)
+            return {};
+        if (left == right)
+            continue;
+        size_t at = 0;
+        while (at < left.size() && at < right.size() && left[at] == right[at])
+            ++at;
+        const size_t from = at < 40 ? 0 : at - 40;
+        return left.substr(0, left.find(' ', left.find(' ') + 1)) + " at " + std::to_string(at) +
+               ": " + left.substr(from, 80) + " / expected " + right.substr(from, 80);
+    }
+}
 
 class UpgradeFixture : public DossierFixture {
 protected:

@@ -12,7 +12,7 @@ END_MESSAGE_MAP()
 
 void EStatic::ValueInString() {
     if (ReadForDisplay(IsWindow())) // an unbound static keeps whatever it shows
-        SetWindowText(Decorate(GetText()));
+        SetWindowDataText(Decorate(GetText()).c_str());
 }
 
 LRESULT EStatic::OnRedisplay(WPARAM, LPARAM) {

@@ -63,7 +63,7 @@ bool BornesPaire::Init(CWnd& page) {
 
 void BornesPaire::MontreLibelle(const GEditCombo& edit, unsigned libelleId) {
     if (m_page != nullptr && edit.GetTable() != nullptr)
-        m_page->SetDlgItemText(int(libelleId), LibelleLookup(edit, m_table).c_str());
+        m_page->SetDlgItemDataText(int(libelleId), LibelleLookup(edit, m_table).c_str());
 }
 
 void BornesPaire::Refresh(unsigned editId) {

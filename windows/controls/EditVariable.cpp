@@ -24,8 +24,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Dictionary flag of a variable typed in upper case.
-constexpr uint32_t kUpperCaseFlag = 0x800;
 constexpr int kDefaultTextWidth = 40;
 
 // One of the editor's controls: its keys go to the editor first.
@@ -203,7 +201,7 @@ void EEditVariable::BindText(const SortKey& index, int position, const DDico& di
     const SortSegment& segment = index.Segments()[size_t(position)];
     const DVariable& variable = *segment.variable;
     m_width = TextWidthOf(m_type, segment.length);
-    const bool upperCase = variable.GetOption(kUpperCaseFlag);
+    const bool upperCase = variable.GetOption(tx::dico::kOptionUpperCase);
     static_cast<EditorText&>(*m_text).m_upperCase = upperCase;
     if (RuleOf(m_type).typedValue)
         m_text->BindVariable(dico, variable.GetAccelerator(), nullptr, segment.element);

@@ -26,7 +26,7 @@ CRuptureStockDlg::CRuptureStockDlg(const Chaine& titre, const Chaine& texte, con
 BOOL CRuptureStockDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowText(m_titre.c_str());
-    SetDlgItemText(IDC_RUPTURE_TEXTE, m_texte.c_str());
+    SetDlgItemDataText(IDC_RUPTURE_TEXTE, m_texte.c_str());
     // The details keep their line breaks in the edit box.
     Chaine details = m_details;
     details.Replace("\n", "\r\n");

@@ -290,6 +290,43 @@ TEST_P(ExtraKeysTest, AStoppedBuildLeavesNothing) {
     EXPECT_EQ(t.Walk(1), "ceabd");
 }
 
+// A key whose values are left to the records' next writes (a table about to be rewritten
+// whole) makes none at its build; each record written takes its value in that write, and the
+// values still missing are made when asked (a rewrite cut short), the order then whole.
+TEST_P(ExtraKeysTest, AKeyLeftToTheNextWritesIsMadeByThemAndTheRestWhenAsked) {
+    Orders t(fx.Schema());
+    Fill(t);
+    Answers answers;
+    EIxIndexer indexer(&answers, t);
+    indexer.Get(MakeIndex(*t.GetRubric(), {{kNameId, 0, false, true}}),
+                tx::engine::KeyValues::ByNextWrites);
+    ASSERT_TRUE(indexer.Deliver());
+    ASSERT_TRUE(answers.done.has_value()) << answers.error;
+    const int key = answers.done->KeyNumber();
+    EXPECT_TRUE(answers.progress.empty()) << "no value made at the build";
+    // Whether the record of name `name` (upper case) has its value of the key.
+    const auto valued = [&](const char* name) {
+        char text[20] = {};
+        std::strcpy(text, name);
+        return t.GetEqual(key, text, int(std::strlen(text))) >= 0;
+    };
+    EXPECT_FALSE(valued("CHARLIE"));
+    for (const char* code : {"c", "a"}) {
+        char wanted[10] = {};
+        std::strcpy(wanted, code);
+        ASSERT_GE(t.GetEqual(0, wanted, 10), 0);
+        ASSERT_GE(t.Update(), 0) << t.IsError();
+    }
+    EXPECT_TRUE(valued("CHARLIE"));
+    EXPECT_TRUE(valued("DELTA"));
+    EXPECT_FALSE(valued("BRAVO"));
+    ASSERT_TRUE(t.MakeMissingKeyValues()) << t.IsError();
+    EXPECT_TRUE(valued("BRAVO"));
+    EXPECT_EQ(t.Walk(key), "bedca");
+    ASSERT_TRUE(t.MakeMissingKeyValues()) << "nothing left to make";
+    EXPECT_EQ(t.Walk(key), "bedca");
+}
+
 TEST_P(ExtraKeysTest, AReadOnlyTableGetsNoIndex) {
     {
         Orders t(fx.Schema());

@@ -156,22 +156,34 @@ TEST(DialogTest, AOneLineLabelIsAsWideAsItsCaption) {
     EXPECT_EQ(label(1104)->width(), tx::ui::DluToPixelsX(60));
 }
 
-// Program data shown on a button or a frame keeps its ampersand ("Martin & Fils" is no
-// mnemonic on F); a label or a field takes it as it is.
+// Program data shown on a button, a frame or a label naming a field keeps its ampersand
+// ("Dupont & Fils" is no mnemonic on F, nor a blank); a label takes it as plain text, a field as
+// it is.
 TEST(DialogTest, AnAmpersandInDataMarksNoMnemonic) {
-    const QString name = QString::fromUtf8("Martin & Fils d'\u00c9t\u00e9");
-    QPushButton button;
-    QGroupBox frame;
-    QLabel label;
-    QLineEdit field;
-    for (QWidget* w : std::initializer_list<QWidget*>{&button, &frame, &label, &field})
-        tx::ui::SetDataTextOf(w, name);
-    for (const QString& caption : {button.text(), frame.title()}) {
-        EXPECT_TRUE(QKeySequence::mnemonic(caption).isEmpty()) << caption.toStdString();
-        EXPECT_EQ(QString(caption).replace("&&", "&"), name);
+    // What the widget draws of a caption that reads mnemonics: "&&" is one ampersand, a single
+    // '&' only marks the next character.
+    const auto drawn = [](QString caption) {
+        return caption.replace("&&", QChar(1)).remove('&').replace(QChar(1), '&');
+    };
+    for (const QString& name : {QString::fromUtf8("Martin & Fils d'\u00c9t\u00e9"),
+                                QString::fromUtf8("Dupont & Fils <b>")}) {
+        QPushButton button;
+        QGroupBox frame;
+        QLabel label;
+        QLabel naming;
+        QLineEdit field;
+        naming.setBuddy(&field);
+        for (QWidget* w : std::initializer_list<QWidget*>{&button, &frame, &label, &naming, &field})
+            tx::ui::SetDataTextOf(w, name);
+        for (const QString& caption : {button.text(), frame.title(), naming.text()}) {
+            EXPECT_TRUE(QKeySequence::mnemonic(caption).isEmpty()) << caption.toStdString();
+            EXPECT_EQ(drawn(caption).toStdString(), name.toStdString());
+        }
+        EXPECT_EQ(label.text().toStdString(), name.toStdString());
+        for (const QLabel* l : {&label, &naming})
+            EXPECT_EQ(l->textFormat(), Qt::PlainText);
+        EXPECT_EQ(field.text().toStdString(), name.toStdString());
     }
-    EXPECT_EQ(label.text(), name);
-    EXPECT_EQ(field.text(), name);
 }
 
 // Tab leaves a box of several lines for the next field, as in any field of a dialog: an address

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -54,6 +55,24 @@ TEST(FindControlTest, AWindowMadeWhereAnotherDiedFindsItsOwnControls) {
     QWidget next;
     QLineEdit* own = AddControl(&next, kId);
     EXPECT_EQ(tx::ui::FindControl(&next, kId), own);
+}
+
+// A window kept by a static made before the first search for a control, as the agenda's
+// reminders are, still finds its controls while the statics are destroyed by exit().
+TEST(FindControlDeathTest, AWindowDestroyedWithTheStaticsStillFindsItsControls) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            struct KeptWindow {
+                QWidget* window = new QWidget;
+                ~KeptWindow() { std::_Exit(tx::ui::FindControl(window, kId) != nullptr ? 0 : 1); }
+            };
+            static KeptWindow kept;
+            AddControl(kept.window, kId);
+            tx::ui::FindControl(kept.window, kId);
+            std::exit(2);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace

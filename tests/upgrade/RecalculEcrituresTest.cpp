@@ -1,0 +1,100 @@
+// What the data recalculation writes: the item and statistics records its documents post into
+// are kept in memory from one document to the next, and the figures it leaves are those of each
+// document writing its own records at its end, whatever the number of records kept; a document
+// computed again to the figures it holds is not rewritten.
+#include "tests/upgrade/UpgradeSupport.h"
+
+#include "dictionary/rec/Piece.h"
+#include "platform/engine/ESchema.h"
+#include "tests/support/RefuseWrites.h"
+#include "upgrade/RecalculDonnees.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RecalculEcrituresTest : public tx::test::UpgradeFixture {
+protected:
+    void TearDown() override {
+        tx::upgrade::SetPostesEnMemoire(m_postes);
+        UpgradeFixture::TearDown();
+    }
+    std::string Database() const { return DataFolder() + "/" + ESchema::kDatabaseName; }
+    // The old dossier opened afresh with `postes` records kept: the records it left.
+    std::string OpenedWith(size_t postes, const std::string& saved,
+                           const std::map<std::string, std::string>& settingsBefore) {
+        app.reset();
+        for (const char* companion : {"-wal", "-shm"})
+            fs::remove(Database() + companion);
+        fs::copy_file(saved, Database(), fs::copy_options::overwrite_existing);
+        settings.values = settingsBefore;
+        IniDocument params{Chaine(path.c_str())};
+        params.SetInt("Contr\xF4le DEEE", "OK", 0);
+        params.SetInt("Maj", "DateLiv", 0);
+        EXPECT_TRUE(params.Save());
+        tx::upgrade::SetPostesEnMemoire(postes);
+        EXPECT_TRUE(OpenOnce()) << ::testing::PrintToString(boxes.shown);
+        app.reset();
+        return tx::test::DumpRecalculatedRecords(DataFolder());
+    }
+    size_t m_postes = tx::upgrade::SetPostesEnMemoire(0);
+};
+
+} // namespace
+
+TEST_F(RecalculEcrituresTest,
+       RecordsKeptAcrossDocumentsLeaveTheFiguresOfEachDocumentWritingItsOwn) {
+    tx::test::FillOldDossier(DataFolder(), 40, 0);
+    tx::test::FillStockDocuments(DataFolder());
+    const std::string saved = Database() + ".old";
+    fs::copy_file(Database(), saved);
+    const auto settingsBefore = settings.values;
+    const std::string chacun = OpenedWith(0, saved, settingsBefore);
+    ASSERT_NE(chacun.find("table"), std::string::npos);
+    // Every record kept to the end of the pass, and a pass that writes them whenever two are
+    // kept.
+    for (size_t postes : {size_t(100'000), size_t(2)}) {
+        SCOPED_TRACE(postes);
+        const std::string garde = OpenedWith(postes, saved, settingsBefore);
+        EXPECT_EQ(tx::test::FirstDifference(chacun, garde), "");
+    }
+}
+
+// Documents cannot be rewritten: a recalculation of a dossier whose figures are right, which
+// computes every document to the figures it holds, still succeeds and changes nothing. The
+// recalculation of the upgrading opening already gives those figures, as does one asked for
+// after it.
+TEST_F(RecalculEcrituresTest, ARecalculationOfRightFiguresRewritesNoDocument) {
+    const auto recalcule = [this] {
+        app.reset();
+        StartApp();
+        EXPECT_EQ(app->OpenDossier(path.c_str()), 1);
+        tx::upgrade::RecalculBilan bilan;
+        const tx::upgrade::RecalculFin fin = tx::upgrade::RecalculDonnees(nullptr, {}, bilan);
+        app->ReleaseTables();
+        app.reset();
+        return fin;
+    };
+    tx::test::FillOldDossier(DataFolder(), 40, 0);
+    tx::test::FillStockDocuments(DataFolder());
+    const std::string saved = Database() + ".old";
+    fs::copy_file(Database(), saved);
+    const auto settingsBefore = settings.values;
+    for (int avant : {0, 1}) {
+        SCOPED_TRACE(avant);
+        OpenedWith(0, saved, settingsBefore);
+        for (int i = 0; i < avant; ++i)
+            ASSERT_EQ(recalcule(), tx::upgrade::RecalculFin::Fait);
+        const std::string juste = tx::test::DumpRecalculatedRecords(DataFolder());
+        ASSERT_TRUE(RefuseWritesIn(Database(), tx::rec::Piece::kTable, "UPDATE"));
+        EXPECT_EQ(recalcule(), tx::upgrade::RecalculFin::Fait);
+        EXPECT_EQ(tx::test::FirstDifference(tx::test::DumpRecalculatedRecords(DataFolder()), juste),
+                  "");
+    }
+}
