@@ -159,7 +159,7 @@ void EDataTable::KeepStoredImage(int32_t pos, std::string_view record) {
 const std::string* EDataTable::TrustedImage(int32_t pos) const {
     // Nothing of the table written and no transaction boundary since, and no other connection
     // may write meanwhile: the store still holds the image.
-    if (m_stored.pos != pos || m_stored.writes != m_table->RowsStamp() ||
+    if (m_compareWithStored || m_stored.pos != pos || m_stored.writes != m_table->RowsStamp() ||
         !m_db->Backend().ExcludesOtherWriters())
         return nullptr;
     return &m_stored.record;
