@@ -102,8 +102,9 @@ public:
     // `keys` holds one encoded value per key of the table.
     virtual int Insert(std::string_view record, const std::vector<std::string>& keys,
                        int32_t& pos) = 0;
-    // Writes only what changed: with `known`, from what it says of the row stored; else from the
-    // row read again.
+    // Writes only what changed: with `known`, from what it says of the row stored (the values of
+    // extra keys the row may still lack, which it cannot tell, written all the same); else from
+    // the row read again.
     virtual int Update(int32_t pos, std::string_view record, const std::vector<std::string>& keys,
                        const KnownRow* known = nullptr) = 0;
     virtual int Delete(int32_t pos) = 0;

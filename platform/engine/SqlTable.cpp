@@ -168,9 +168,10 @@ int SqlCursor::OpenStream(int key, const KeyInterval& interval, Direction dir, c
 }
 
 // One character per key ('1' when its value changes) when `record` replaces the one `known`
-// describes: the declared keys as it tells, the extra ones by the bytes they are made of.
+// describes: the declared keys as it tells, the extra ones by the bytes they are made of, or
+// every extra one when the stored row may still lack its value (`extraMayLack`).
 std::string KnownChanges(const KnownRow& known, std::string_view record, bool same,
-                         const std::vector<ExtraKey>& extra) {
+                         const std::vector<ExtraKey>& extra, bool extraMayLack) {
     const size_t declared = known.keyMayChange.size();
     std::string changes(declared + extra.size(), '0');
     for (size_t k = 0; k < declared; ++k)
@@ -178,8 +179,8 @@ std::string KnownChanges(const KnownRow& known, std::string_view record, bool sa
             changes[k] = '1';
     const auto* was = reinterpret_cast<const unsigned char*>(known.record.data());
     const auto* now = reinterpret_cast<const unsigned char*>(record.data());
-    for (size_t e = 0; !same && e < extra.size(); ++e)
-        if (known.record.size() != record.size() ||
+    for (size_t e = 0; (!same || extraMayLack) && e < extra.size(); ++e)
+        if (extraMayLack || known.record.size() != record.size() ||
             KeyBytesDiffer(extra[e].spec, was, now, uint32_t(record.size())))
             changes[declared + e] = '1';
     return changes;
@@ -342,7 +343,7 @@ int SqlTable::Update(int32_t pos, std::string_view record, const std::vector<std
     // A caller that knows other keys than this table's is not taken at its word.
     if (known != nullptr && known->keyMayChange.size() == m_spec.uniqueKeys.size()) {
         same = known->record == record;
-        changes = KnownChanges(*known, record, same, m_extra);
+        changes = KnownChanges(*known, record, same, m_extra, m_extraMayLack);
     } else {
         std::string storedRecord;
         std::vector<std::optional<std::string>> storedKeys;
@@ -709,12 +710,15 @@ int SqlTable::AddExtraKey(const ExtraKey& key, const BuildProgress& progress, Ke
             status = m_db.AnnounceExtraKey();
         return status;
     });
-    if (built == kOk)
+    if (built == kOk) {
         m_extra.push_back(key);
+        m_extraMayLack = m_extraMayLack || values == KeyValues::ByNextWrites;
+    }
     return built;
 }
 
 int SqlTable::LoadExtraKeys(bool repair) {
+    const std::vector<ExtraKey> before = std::move(m_extra);
     m_extra.clear();
     bool listed = false;
     if (int status = m_db.HasTable("tx_keys", listed); status != kOk || !listed)
@@ -746,6 +750,11 @@ int SqlTable::LoadExtraKeys(bool repair) {
             break;
         m_extra.push_back(std::move(key));
     }
+    // A key another connection added may have left its values to the records' next writes.
+    if (m_extra.size() != before.size() ||
+        !std::equal(m_extra.begin(), m_extra.end(), before.begin(),
+                    [](const ExtraKey& a, const ExtraKey& b) { return a.name == b.name; }))
+        m_extraMayLack = !m_extra.empty();
     return repair ? MakeMissingKeyValues() : kOk;
 }
 
@@ -762,6 +771,9 @@ int SqlTable::MakeMissingKeyValues() {
             status != kOk)
             return status;
     }
+    // Made inside a transaction, they are lost again if it is rolled back.
+    if (m_db.Depth() == 0)
+        m_extraMayLack = false;
     return kOk;
 }
 

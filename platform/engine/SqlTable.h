@@ -81,6 +81,10 @@ private:
     std::vector<ExtraKey> m_extra;
     // The database's stamp at the last write of this table's rows.
     uint64_t m_written = 0;
+    // Whether some record may still lack the value of an extra key (KeyValues::ByNextWrites, or
+    // a key another connection added): an update that does not read the stored row then
+    // writes every extra key's value.
+    bool m_extraMayLack = false;
 };
 
 // The name of the column of key `key`.
