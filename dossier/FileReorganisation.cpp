@@ -61,6 +61,9 @@ bool RewriteInPlace(uint32_t number, ESchema& schema, tx::engine::SqlDatabase& d
     EDataTable table(int(number), &schema);
     if (!table.IsOpen())
         return false;
+    // The record read is written back as it stands: only the stored row tells whether its keys
+    // beside it are right.
+    table.CompareWithStored(true);
     const uint32_t length = table.GetRubric()->GetRecordLength();
     std::vector<unsigned char> before(length);
     EFieldSet old;

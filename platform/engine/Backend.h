@@ -63,6 +63,14 @@ struct StoredRow {
 
 enum class Direction { Forward, Backward };
 
+// What a writer knows of the row it rewrites, so that the storage need not read it again: the
+// record as stored, and for each declared key whether its value may change (the extra keys'
+// the storage finds from the two records).
+struct KnownRow {
+    std::string_view record;
+    std::vector<bool> keyMayChange;
+};
+
 struct ExtraKey;
 // Records done out of total while the values of a new key are made; false stops the build.
 using BuildProgress = std::function<bool(int64_t done, int64_t total)>;
@@ -80,6 +88,11 @@ public:
     virtual void Reset() = 0;
 };
 
+// Grows with every write, and every transaction boundary, of any database of this process: a
+// copy of a record read before it grew may no longer be what the database holds.
+uint64_t ProcessWrites();
+void CountProcessWrite();
+
 // When the values of a new extra key are made (BackendTable::AddExtraKey).
 enum class KeyValues { Now, ByNextWrites };
 
@@ -89,8 +102,11 @@ public:
     // `keys` holds one encoded value per key of the table.
     virtual int Insert(std::string_view record, const std::vector<std::string>& keys,
                        int32_t& pos) = 0;
-    virtual int Update(int32_t pos, std::string_view record,
-                       const std::vector<std::string>& keys) = 0;
+    // Writes only what changed: with `known`, from what it says of the row stored (the values of
+    // extra keys the row may still lack, which it cannot tell, written all the same); else from
+    // the row read again.
+    virtual int Update(int32_t pos, std::string_view record, const std::vector<std::string>& keys,
+                       const KnownRow* known = nullptr) = 0;
     virtual int Delete(int32_t pos) = 0;
     // The row at a position; `key` chooses which key's value comes with it (-1: none).
     virtual int Read(int32_t pos, int key, Row& row) = 0;
@@ -113,6 +129,11 @@ public:
     // The values of the extra keys that records still lack, made. Outside any transaction only.
     virtual int MakeMissingKeyValues() = 0;
 
+    // Grows whenever a row of the table may change through this connection: every write of
+    // it, every other write and every transaction boundary of the database. Other connections'
+    // writes are not counted.
+    virtual uint64_t RowsStamp() const { return ProcessWrites(); }
+
     // Copying: up to `limit` rows in position order after position `after`; a row written with
     // its own position; the highest position ever given (0 for none); and making every position
     // given from now on higher than `last`.
@@ -121,11 +142,6 @@ public:
     virtual int LastPosition(int64_t& last) = 0;
     virtual int KeepPositionsAbove(int64_t last) = 0;
 };
-
-// Grows with every write, and every transaction boundary, of any database of this process: a
-// copy of a record read before it grew may no longer be what the database holds.
-uint64_t ProcessWrites();
-void CountProcessWrite();
 
 // How a database is opened.
 enum class OpenMode {

@@ -102,6 +102,7 @@ bool EDataTable::OpenFile(const DRubric* rubric, const Chaine& path, OpenMode mo
     m_table = bt;
     m_cursor = m_table->NewCursor();
     m_curPos = -1;
+    m_stored.pos = -1;
     m_hasAnchor = false;
     m_range = Range();
     m_status = kOk;

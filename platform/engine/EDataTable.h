@@ -200,6 +200,10 @@ public:
         m_keepRead = on;
         m_keptRead.pos = -1;
     }
+    // While on, every update reads the stored row again to compare the record with, its keys'
+    // stored values included, instead of going by the record as this object last read or wrote
+    // it: for a rewrite meant to work out anew keys the store may hold wrong.
+    void CompareWithStored(bool on) { m_compareWithStored = on; }
     int32_t GetCurrent() const { return m_curPos; }
     // Grows with every write of this process to any table: a copy of a buffer taken before it
     // grew may no longer be what the store holds.
@@ -378,6 +382,20 @@ private:
     };
     bool m_keepRead = false;
     KeptRead m_keptRead;
+    // The record last read or written at `pos`, as the store holds it for as long as nothing
+    // writes the table's rows (BackendTable::RowsStamp) and the transaction keeps every other
+    // writer out: what an update of it compares with instead of reading it again.
+    struct StoredImage {
+        int32_t pos = -1;
+        uint64_t writes = 0;
+        std::string record;
+    };
+    StoredImage m_stored;
+    bool m_compareWithStored = false;
+    // Keeps `record` as the image of pos when it can be trusted, else forgets the image.
+    void KeepStoredImage(int32_t pos, std::string_view record);
+    // The image of pos, when it still is what the store holds; null otherwise.
+    const std::string* TrustedImage(int32_t pos) const;
     int m_deleting = 0;
     std::vector<unsigned char> m_segLow, m_segHigh;
     std::vector<bool> m_segHasLow, m_segHasHigh;

@@ -24,6 +24,7 @@ bool EDataTable::Load(const RowView& row, int key) {
         return Fail(kBadRecordLength);
     // The row's bytes are the storage's until its next read: taken first.
     std::memcpy(m_buf, row.record.data(), row.record.size());
+    KeepStoredImage(row.pos, row.record);
     std::memset(m_buf + row.record.size(), 0, m_size - row.record.size());
     m_anchor.pos = row.pos;
     m_anchor.key.assign(row.key);

@@ -101,9 +101,11 @@ int32_t EDataTable::Insert() {
     SyncBlobSlots();
     std::vector<std::string> keys = RecordKeys();
     int32_t pos = -1;
-    int status = m_table->Insert(
-        std::string_view(reinterpret_cast<const char*>(m_buf), m_rubric->GetRecordLength()), keys,
-        pos);
+    const std::string_view record(reinterpret_cast<const char*>(m_buf),
+                                  m_rubric->GetRecordLength());
+    int status = m_table->Insert(record, keys, pos);
+    if (status == kOk)
+        KeepStoredImage(pos, record);
     if (!FinishWrite(status, pos, wrap)) {
         // The values chosen for a record that was not written are chosen again next time.
         for (const DVariable* v : autoFields)
@@ -145,17 +147,50 @@ int32_t EDataTable::ResolvePos(int32_t pos) {
     return pos;
 }
 
+void EDataTable::KeepStoredImage(int32_t pos, std::string_view record) {
+    m_stored.pos = -1;
+    if (!m_db->Backend().ExcludesOtherWriters())
+        return;
+    m_stored.pos = pos;
+    m_stored.writes = m_table->RowsStamp();
+    m_stored.record.assign(record);
+}
+
+const std::string* EDataTable::TrustedImage(int32_t pos) const {
+    // Nothing of the table written and no transaction boundary since, and no other connection
+    // may write meanwhile: the store still holds the image.
+    if (m_compareWithStored || m_stored.pos != pos || m_stored.writes != m_table->RowsStamp() ||
+        !m_db->Backend().ExcludesOtherWriters())
+        return nullptr;
+    return &m_stored.record;
+}
+
 int32_t EDataTable::Update(int32_t pos) {
     if (!Writable() || (pos = ResolvePos(pos)) < 0)
         return -1;
+    // Asked before the transaction of the long fields begins, which changes nothing stored.
+    const std::string* image = TrustedImage(pos);
     bool wrap = !m_blobFields.empty() || HasCustomValues();
     if (int begun = wrap ? Session::Get().Begin() : int(kOk); begun != kOk)
         return Fail(begun), -1;
     SyncBlobSlots();
     std::vector<std::string> keys = RecordKeys();
-    int status = m_table->Update(
-        pos, std::string_view(reinterpret_cast<const char*>(m_buf), m_rubric->GetRecordLength()),
-        keys);
+    const std::string_view record(reinterpret_cast<const char*>(m_buf),
+                                  m_rubric->GetRecordLength());
+    KnownRow known;
+    if (image != nullptr) {
+        known.record = *image;
+        known.keyMayChange.reserve(m_keys.size());
+        for (const KeySpec& k : m_keys)
+            known.keyMayChange.push_back(
+                KeyBytesDiffer(k, reinterpret_cast<const unsigned char*>(image->data()), m_buf,
+                               uint32_t(std::min(image->size(), record.size()))));
+    }
+    int status = m_table->Update(pos, record, keys, image != nullptr ? &known : nullptr);
+    if (status == kOk)
+        KeepStoredImage(pos, record);
+    else
+        m_stored.pos = -1;
     const int32_t previous = m_curPos;
     if (!FinishWrite(status, pos, wrap))
         return -1;

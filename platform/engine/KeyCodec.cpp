@@ -101,6 +101,15 @@ std::string EncodeRecordKey(const KeySpec& key, const unsigned char* record) {
     return out;
 }
 
+bool KeyBytesDiffer(const KeySpec& key, const unsigned char* a, const unsigned char* b,
+                    uint32_t length) {
+    for (const KeySegment& s : key.segments)
+        if (s.offset > length || s.width > length - s.offset ||
+            std::memcmp(a + s.offset, b + s.offset, s.width) != 0)
+            return true;
+    return false;
+}
+
 std::string EncodeKeyImage(const KeySpec& key, const unsigned char* image, uint32_t length) {
     std::string out;
     uint32_t at = 0;

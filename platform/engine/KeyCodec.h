@@ -34,6 +34,11 @@ struct KeySpec {
 // The encoded key of a record.
 std::string EncodeRecordKey(const KeySpec& key, const unsigned char* record);
 
+// Whether the key's value may differ between two records of `length` bytes: some byte of a
+// segment differs, or a segment lies past them.
+bool KeyBytesDiffer(const KeySpec& key, const unsigned char* a, const unsigned char* b,
+                    uint32_t length);
+
 // The encoded prefix of a key image in record layout (segments back to back in key order)
 // over `length` bytes. Whole segments are encoded; of a last segment covered only in part, a
 // text or raw segment gives the encoded prefix of the covered bytes, any other type is left out.

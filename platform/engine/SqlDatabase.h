@@ -68,7 +68,16 @@ public:
     void BeforeWrite() {
         EndWalks();
         CountProcessWrite();
+        m_anyWrite = ++m_stamp;
     }
+    // A write that changes rows of one table only: its stamp (SqlTable::RowsStamp) grows.
+    void BeforeRowWrite(uint64_t& tableStamp) {
+        EndWalks();
+        CountProcessWrite();
+        tableStamp = ++m_stamp;
+    }
+    // The stamp of the last write that may have changed rows of any table.
+    uint64_t AnyWriteStamp() const { return m_anyWrite; }
     void EndWalks() final {
         ++m_writes;
         CloseStreams();
@@ -165,6 +174,8 @@ private:
     int CreateTable(const TableSpec& spec);
 
     uint64_t m_writes = 0;
+    uint64_t m_stamp = 0;
+    uint64_t m_anyWrite = 0;
     // Every table opened once stays known for the connection's life: opening it again (a table
     // object made for one lookup) costs neither the catalogue check nor its extra keys' reading.
     std::map<uint32_t, std::shared_ptr<SqlTable>> m_tables;

@@ -167,6 +167,25 @@ int SqlCursor::OpenStream(int key, const KeyInterval& interval, Direction dir, c
     return m_table->Db().OpenRowStream(name, sql, args, stream);
 }
 
+// One character per key ('1' when its value changes) when `record` replaces the one `known`
+// describes: the declared keys as it tells, the extra ones by the bytes they are made of, or
+// every extra one when the stored row may still lack its value (`extraMayLack`).
+std::string KnownChanges(const KnownRow& known, std::string_view record, bool same,
+                         const std::vector<ExtraKey>& extra, bool extraMayLack) {
+    const size_t declared = known.keyMayChange.size();
+    std::string changes(declared + extra.size(), '0');
+    for (size_t k = 0; k < declared; ++k)
+        if (known.keyMayChange[k])
+            changes[k] = '1';
+    const auto* was = reinterpret_cast<const unsigned char*>(known.record.data());
+    const auto* now = reinterpret_cast<const unsigned char*>(record.data());
+    for (size_t e = 0; (!same || extraMayLack) && e < extra.size(); ++e)
+        if (extraMayLack || known.record.size() != record.size() ||
+            KeyBytesDiffer(extra[e].spec, was, now, uint32_t(record.size())))
+            changes[declared + e] = '1';
+    return changes;
+}
+
 } // namespace
 
 std::string KeyColumn(int key) {
@@ -220,7 +239,7 @@ int SqlTable::Insert(std::string_view record, const std::vector<std::string>& de
     if (!m_extra.empty())
         withExtra = WithExtraKeys(declared, m_extra, record);
     const std::vector<std::string>& keys = m_extra.empty() ? declared : withExtra;
-    m_db.BeforeWrite();
+    m_db.BeforeRowWrite(m_written);
     int64_t given = -1;
     // A second try only when another connection took the position chosen, which the storage
     // then reads again.
@@ -312,25 +331,33 @@ int SqlTable::ReadStored(int32_t pos, std::string& record,
 // Only what changed is written: the database rewrites the index of every key column a
 // statement sets, even to the value it had, and a record is often written back with most of
 // its keys (or all of it) as they were.
-int SqlTable::Update(int32_t pos, std::string_view record,
-                     const std::vector<std::string>& declared) {
+int SqlTable::Update(int32_t pos, std::string_view record, const std::vector<std::string>& declared,
+                     const KnownRow* known) {
     WriteTurn turn(m_db);
     if (turn.Status() != kOk)
         return turn.Status();
     const std::vector<std::string> keys = WithExtraKeys(declared, m_extra, record);
-    std::string storedRecord;
-    std::vector<std::optional<std::string>> storedKeys;
-    bool found = false;
-    if (int status = ReadStored(pos, storedRecord, storedKeys, found); status != kOk)
-        return status;
-    if (!found)
-        return kBadPosition;
     // One character per key: '1' when its value changes.
     std::string changes(keys.size(), '0');
-    for (size_t k = 0; k < keys.size(); ++k)
-        if (!storedKeys[k] || *storedKeys[k] != keys[k])
-            changes[k] = '1';
-    if (storedRecord == record && changes.find('1') == std::string::npos)
+    bool same = false;
+    // A caller that knows other keys than this table's is not taken at its word.
+    if (known != nullptr && known->keyMayChange.size() == m_spec.uniqueKeys.size()) {
+        same = known->record == record;
+        changes = KnownChanges(*known, record, same, m_extra, m_extraMayLack);
+    } else {
+        std::string storedRecord;
+        std::vector<std::optional<std::string>> storedKeys;
+        bool found = false;
+        if (int status = ReadStored(pos, storedRecord, storedKeys, found); status != kOk)
+            return status;
+        if (!found)
+            return kBadPosition;
+        for (size_t k = 0; k < keys.size(); ++k)
+            if (!storedKeys[k] || *storedKeys[k] != keys[k])
+                changes[k] = '1';
+        same = storedRecord == record;
+    }
+    if (same && changes.find('1') == std::string::npos)
         return kOk;
     SqlArgs args;
     args.Bytes(record);
@@ -338,7 +365,7 @@ int SqlTable::Update(int32_t pos, std::string_view record,
         if (changes[k] == '1')
             args.Bytes(keys[k]);
     args.Int32(pos);
-    m_db.BeforeWrite();
+    m_db.BeforeRowWrite(m_written);
     int64_t changed = 0;
     int status = Run(
         "update" + changes,
@@ -370,7 +397,7 @@ int SqlTable::Delete(int32_t pos) {
     WriteTurn turn(m_db);
     if (turn.Status() != kOk)
         return turn.Status();
-    m_db.BeforeWrite();
+    m_db.BeforeRowWrite(m_written);
     if (int status = m_db.BeforeDelete(m_spec.number, pos); status != kOk)
         return status;
     int64_t changed = 0;
@@ -463,7 +490,7 @@ int SqlTable::WriteBlob(int32_t pos, int blob, std::string_view data) {
     WriteTurn turn(m_db);
     if (turn.Status() != kOk)
         return turn.Status();
-    m_db.BeforeWrite();
+    m_db.BeforeRowWrite(m_written);
     int64_t changed = 0;
     int status = Run(
         kWriteBlobShape + blob,
@@ -526,7 +553,7 @@ int SqlTable::InsertStored(const StoredRow& row) {
         args.Bytes(key);
     for (const auto& blob : row.blobs)
         blob ? args.Bytes(*blob) : args.NullBytes();
-    m_db.BeforeWrite();
+    m_db.BeforeRowWrite(m_written);
     const int status = Run(
         kInsertStoredShape,
         [&] {
@@ -552,6 +579,10 @@ int SqlTable::InsertStored(const StoredRow& row) {
 
 int SqlTable::LastPosition(int64_t& last) {
     return m_db.LastPosition(m_spec.number, last);
+}
+
+uint64_t SqlTable::RowsStamp() const {
+    return std::max(m_written, m_db.AnyWriteStamp());
 }
 
 int SqlTable::KeepPositionsAbove(int64_t last) {
@@ -679,12 +710,15 @@ int SqlTable::AddExtraKey(const ExtraKey& key, const BuildProgress& progress, Ke
             status = m_db.AnnounceExtraKey();
         return status;
     });
-    if (built == kOk)
+    if (built == kOk) {
         m_extra.push_back(key);
+        m_extraMayLack = m_extraMayLack || values == KeyValues::ByNextWrites;
+    }
     return built;
 }
 
 int SqlTable::LoadExtraKeys(bool repair) {
+    const std::vector<ExtraKey> before = std::move(m_extra);
     m_extra.clear();
     bool listed = false;
     if (int status = m_db.HasTable("tx_keys", listed); status != kOk || !listed)
@@ -716,6 +750,11 @@ int SqlTable::LoadExtraKeys(bool repair) {
             break;
         m_extra.push_back(std::move(key));
     }
+    // A key another connection added may have left its values to the records' next writes.
+    if (m_extra.size() != before.size() ||
+        !std::equal(m_extra.begin(), m_extra.end(), before.begin(),
+                    [](const ExtraKey& a, const ExtraKey& b) { return a.name == b.name; }))
+        m_extraMayLack = !m_extra.empty();
     return repair ? MakeMissingKeyValues() : kOk;
 }
 
@@ -732,6 +771,9 @@ int SqlTable::MakeMissingKeyValues() {
             status != kOk)
             return status;
     }
+    // Made inside a transaction, they are lost again if it is rolled back.
+    if (m_db.Depth() == 0)
+        m_extraMayLack = false;
     return kOk;
 }
 

@@ -23,7 +23,8 @@ public:
 
     int Insert(std::string_view record, const std::vector<std::string>& keys,
                int32_t& pos) override;
-    int Update(int32_t pos, std::string_view record, const std::vector<std::string>& keys) override;
+    int Update(int32_t pos, std::string_view record, const std::vector<std::string>& keys,
+               const KnownRow* known = nullptr) override;
     int Delete(int32_t pos) override;
     int Read(int32_t pos, int key, Row& row) override;
     int Count(int key, const KeyInterval& interval, int64_t& count) override;
@@ -34,6 +35,7 @@ public:
     int ScanStored(int32_t after, size_t limit, std::vector<StoredRow>& rows) override;
     int InsertStored(const StoredRow& row) override;
     int LastPosition(int64_t& last) override;
+    uint64_t RowsStamp() const override;
     int KeepPositionsAbove(int64_t last) override;
     const std::vector<ExtraKey>& ExtraKeys() const override { return m_extra; }
     int AddExtraKey(const ExtraKey& key, const BuildProgress& progress, KeyValues values) override;
@@ -77,6 +79,12 @@ private:
     TableSpec m_spec;
     std::string m_name;
     std::vector<ExtraKey> m_extra;
+    // The database's stamp at the last write of this table's rows.
+    uint64_t m_written = 0;
+    // Whether some record may still lack the value of an extra key (KeyValues::ByNextWrites, or
+    // a key another connection added): an update that does not read the stored row then
+    // writes every extra key's value.
+    bool m_extraMayLack = false;
 };
 
 // The name of the column of key `key`.

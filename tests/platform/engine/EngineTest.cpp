@@ -636,6 +636,102 @@ TEST_P(EngineTest, ARecordTakenToBeRewrittenIsTheStoredOne) {
     }
 }
 
+// An update compares the buffer with the record as last read instead of reading it again only
+// while nothing can have written it since: a write by another table object, another process
+// between two transactions, or a rolled-back write in between leaves the update to be written,
+// never skipped as unchanged.
+TEST_P(EngineTest, AnUpdateAfterAnotherWriteOfItsRecordIsWritten) {
+    enum class Between { OtherObject, OtherProcess, RolledBack };
+    const auto amountAt = [](Table& t, int32_t pos) {
+        double amount = -1;
+        if (t.RePos(pos) == pos)
+            std::memcpy(&amount, t.GetBuffer() + kAmount, sizeof amount);
+        return amount;
+    };
+    const auto setAmount = [](Table& t, double amount) {
+        std::memcpy(t.GetBuffer() + kAmount, &amount, sizeof amount);
+    };
+    for (Between between : {Between::OtherObject, Between::OtherProcess, Between::RolledBack}) {
+        SCOPED_TRACE(int(between));
+        Table t(fx.Schema()), other(fx.Schema());
+        const std::string code = "C" + std::to_string(int(between));
+        const int32_t pos = t.Add(code.c_str(), 1, 1.0);
+        ASSERT_TRUE(t.StartTransaction());
+        ASSERT_EQ(t.RePos(pos), pos);
+        double expected = 1.0;
+        if (between == Between::OtherObject) {
+            ASSERT_EQ(other.RePos(pos), pos);
+            setAmount(other, 9.0);
+            ASSERT_EQ(other.Update(pos), pos);
+        } else if (between == Between::OtherProcess) {
+            ASSERT_TRUE(t.CloseTransaction());
+            const pid_t child = RunChild([&] {
+                Table theirs(fx.Schema());
+                if (theirs.RePos(pos) == pos) {
+                    setAmount(theirs, 9.0);
+                    theirs.Update(pos);
+                }
+            });
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(t.StartTransaction());
+        } else {
+            ASSERT_TRUE(t.StartTransaction());
+            setAmount(t, 5.0);
+            ASSERT_EQ(t.Update(pos), pos);
+            ASSERT_TRUE(t.AbortTransaction());
+            expected = 5.0;
+        }
+        // The buffer holds what this object last read or wrote; the store holds something else.
+        EXPECT_EQ(t.Update(pos), pos);
+        ASSERT_TRUE(t.CloseTransaction());
+        EXPECT_EQ(amountAt(other, pos), expected);
+    }
+}
+
+// Inside a transaction an update goes by the record as read: an unchanged one writes nothing,
+// a changed key moves the record, a key another record holds is refused.
+TEST_P(EngineTest, AnUpdateByTheRecordAsReadWritesOnlyWhatChanged) {
+    Table t(fx.Schema());
+    const int32_t a = t.Add("A1", 1);
+    ASSERT_GE(t.Add("B1", 2), 0);
+    // What a rewrite of one record adds to the count of writes, the transaction of its long
+    // fields included; an unchanged record is not written, so it adds less.
+    const auto writesOfUpdate = [&](double amount) {
+        std::memcpy(t.GetBuffer() + kAmount, &amount, sizeof amount);
+        const uint64_t before = EDataTable::ProcessWriteCount();
+        EXPECT_EQ(t.Update(a), a);
+        return EDataTable::ProcessWriteCount() - before;
+    };
+    ASSERT_TRUE(t.StartTransaction());
+    ASSERT_EQ(t.RePos(a), a);
+    const uint64_t unchanged = writesOfUpdate(0.0);
+    ASSERT_EQ(t.RePos(a), a);
+    EXPECT_LT(unchanged, writesOfUpdate(2.0)) << "an unchanged record is not written";
+    ASSERT_EQ(t.RePos(a), a);
+    t.Put("B1", 3);
+    EXPECT_EQ(t.Update(a), -1);
+    EXPECT_EQ(t.IsError(), kDuplicateKey);
+    ASSERT_EQ(t.RePos(a), a);
+    t.Put("Z1", 3);
+    EXPECT_EQ(t.Update(a), a);
+    ASSERT_TRUE(t.CloseTransaction());
+    EXPECT_EQ(t.GetEqual(0, "A1", 2), -1);
+    EXPECT_EQ(t.GetEqual(0, "Z1", 2), a);
+    EXPECT_EQ(t.Field(kNum), 3);
+    t.SetCurKey(1);
+    EXPECT_EQ(t.Walk(), "B1 Z1 ") << "the number's key follows too";
+    // Deleted by another table object after it was read: there is nothing left to update.
+    Table other(fx.Schema());
+    ASSERT_TRUE(t.StartTransaction());
+    ASSERT_EQ(t.RePos(a), a);
+    ASSERT_EQ(other.RePos(a), a);
+    ASSERT_TRUE(other.DeleteOne(a));
+    EXPECT_EQ(t.Update(a), -1);
+    EXPECT_EQ(t.IsError(), kBadPosition);
+    ASSERT_TRUE(t.CloseTransaction());
+}
+
 TEST_P(EngineTest, FilteredWalksSkipRefusedRecords) {
     Table t(fx.Schema());
     for (int i = 1; i <= 6; ++i)

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 using enginetest::Fixture;
@@ -256,6 +257,24 @@ TEST_P(ExtraKeysTest, WritesAfterTheBuildKeepTheOrder) {
     EXPECT_EQ(before.Walk(key), "cfdbe");
 }
 
+// Inside a transaction an update goes by the record as read, and still finds that its change
+// moves the record in the order of an extra key.
+TEST_P(ExtraKeysTest, AnUpdateByTheRecordAsReadMovesItsExtraKeys) {
+    Orders t(fx.Schema());
+    Fill(t);
+    Answers answers;
+    const int key = Build(t, {{kPriceId, 0, true, false}}, answers);
+    ASSERT_GE(key, 1) << answers.error;
+    ASSERT_TRUE(t.StartTransaction());
+    char code[10] = "c";
+    ASSERT_GE(t.GetEqual(0, code, 10), 0);
+    const double top = 99.0;
+    std::memcpy(t.GetBuffer() + 42, &top, 8);
+    ASSERT_GE(t.Update(), 0) << t.IsError();
+    ASSERT_TRUE(t.CloseTransaction());
+    EXPECT_EQ(t.Walk(key), "ceadb");
+}
+
 TEST_P(ExtraKeysTest, AStoppedBuildLeavesNothing) {
     Orders t(fx.Schema());
     Fill(t);
@@ -293,11 +312,15 @@ TEST_P(ExtraKeysTest, AKeyLeftToTheNextWritesIsMadeByThemAndTheRestWhenAsked) {
         return t.GetEqual(key, text, int(std::strlen(text))) >= 0;
     };
     EXPECT_FALSE(valued("CHARLIE"));
-    for (const char* code : {"c", "a"}) {
+    // Each written back unchanged: one inside a transaction that keeps other writers out, where
+    // the update goes by the record as read, the other outside any.
+    for (const bool inTransaction : {true, false}) {
         char wanted[10] = {};
-        std::strcpy(wanted, code);
+        std::strcpy(wanted, inTransaction ? "c" : "a");
+        ASSERT_TRUE(!inTransaction || t.StartTransaction());
         ASSERT_GE(t.GetEqual(0, wanted, 10), 0);
         ASSERT_GE(t.Update(), 0) << t.IsError();
+        ASSERT_TRUE(!inTransaction || t.CloseTransaction());
     }
     EXPECT_TRUE(valued("CHARLIE"));
     EXPECT_TRUE(valued("DELTA"));
@@ -482,6 +505,27 @@ TEST(ExtraKeysRepair, RecordsInsertedWithoutTheKeyAreMendedAtOpening) {
     EXPECT_EQ(t.Walk(key), "befdca");
 }
 
+// Another connection adds a key on the name (text, type 1, at 10 over 20 bytes: its key value
+// is the bytes) to the table of `t`, its values made or left to the records' next writes.
+void AddNameKeyThroughAnotherConnection(const Orders& t, KeyValues values) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(t.GetPathFileName().c_str(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    const std::string made =
+        values == KeyValues::Now ? "UPDATE t920 SET k1 = substr(rec, 11, 20); " : "";
+    EXPECT_EQ(sqlite3_exec(db,
+                           ("BEGIN IMMEDIATE; ALTER TABLE t920 ADD COLUMN k1 BLOB; " + made +
+                            "CREATE INDEX t920_k1 ON t920(k1); "
+                            "CREATE TABLE tx_keys(number INTEGER NOT NULL, key INTEGER NOT NULL, "
+                            "name TEXT NOT NULL, spec TEXT NOT NULL, PRIMARY KEY(number, key)); "
+                            "INSERT INTO tx_keys VALUES(920, 1, '922.0.20', '10,20,1,0'); COMMIT")
+                               .c_str(),
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
 // Another workstation builds a key while this one has the table open: this one's next writes
 // make the new key's values too.
 TEST(ExtraKeysFollow, WritesKeepAKeyBuiltThroughAnotherConnection) {
@@ -492,21 +536,7 @@ TEST(ExtraKeysFollow, WritesKeepAKeyBuiltThroughAnotherConnection) {
         ASSERT_GE(t.Insert(), 0);
     }
     ASSERT_EQ(t.GetKeyCount(), 1);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(t.GetPathFileName().c_str(), &db), SQLITE_OK);
-    sqlite3_busy_timeout(db, 5000);
-    // The name as stored (text, type 1, at 10 over 20 bytes): its key value is the bytes.
-    EXPECT_EQ(sqlite3_exec(db,
-                           "BEGIN IMMEDIATE; ALTER TABLE t920 ADD COLUMN k1 BLOB; "
-                           "UPDATE t920 SET k1 = substr(rec, 11, 20); "
-                           "CREATE INDEX t920_k1 ON t920(k1); "
-                           "CREATE TABLE tx_keys(number INTEGER NOT NULL, key INTEGER NOT NULL, "
-                           "name TEXT NOT NULL, spec TEXT NOT NULL, PRIMARY KEY(number, key)); "
-                           "INSERT INTO tx_keys VALUES(920, 1, '922.0.20', '10,20,1,0'); COMMIT",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK)
-        << sqlite3_errmsg(db);
-    sqlite3_close(db);
+    AddNameKeyThroughAnotherConnection(t, KeyValues::Now);
     t.Put({"f", "Bob", {0, 0, 0}, 0, 1});
     ASSERT_GE(t.Insert(), 0) << t.IsError();
     char code[10] = "c";
@@ -516,4 +546,24 @@ TEST(ExtraKeysFollow, WritesKeepAKeyBuiltThroughAnotherConnection) {
     ASSERT_GE(t.Update(), 0) << t.IsError();
     ASSERT_EQ(t.GetKeyCount(), 2);
     EXPECT_EQ(t.Walk(1), "cbdfea");
+}
+
+// A key another connection left to the records' next writes: a record this one writes back
+// unchanged, inside a transaction that keeps other writers out, takes its value all the same.
+TEST(ExtraKeysFollow, AnUnchangedRecordTakesAKeyAnotherConnectionLeftToTheNextWrites) {
+    Fixture fx(kExtraKeysDictionary);
+    Orders t(fx.Schema());
+    for (const Sample& s : kSamples) {
+        t.Put(s);
+        ASSERT_GE(t.Insert(), 0);
+    }
+    AddNameKeyThroughAnotherConnection(t, KeyValues::ByNextWrites);
+    ASSERT_TRUE(t.StartTransaction());
+    char code[10] = "c";
+    ASSERT_GE(t.GetEqual(0, code, 10), 0);
+    ASSERT_GE(t.Update(), 0) << t.IsError();
+    ASSERT_TRUE(t.CloseTransaction());
+    ASSERT_EQ(t.GetKeyCount(), 2);
+    char name[20] = "charlie";
+    EXPECT_GE(t.GetEqual(1, name, 7), 0);
 }
