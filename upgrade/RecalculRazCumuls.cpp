@@ -16,6 +16,7 @@
 #include "upgrade/StepSupport.h"
 
 #include <cstring>
+#include <vector>
 
 namespace tx::upgrade {
 
@@ -30,6 +31,10 @@ constexpr uint8_t kCodeTVAMax = 9;
 
 bool RecalculRun::RepareArticle(CArticle& articles, CArtFourn& liens, CComposant& composants,
                                 CFamille& familles) {
+    // The walk reads the item as stored (its figures are not worked out on the read): one the
+    // repair and the clearing leave as it was is not written again.
+    const std::vector<unsigned char> lu(articles.GetBuffer(),
+                                        articles.GetBuffer() + articles.GetSizeBuffer());
     tx::rec::Article a = articles.Rec();
     const std::string code(a.Code());
     // A kit without any component is an ordinary item.
@@ -73,7 +78,7 @@ bool RecalculRun::RepareArticle(CArticle& articles, CArtFourn& liens, CComposant
     }
     articles.CalcStocks();
     articles.CalcFiguresStock();
-    return Written(articles.Update(articles.GetCurrent()));
+    return Written(articles.UpdateSiChange(articles.GetCurrent(), lu));
 }
 
 bool RecalculRun::RazArticles() {

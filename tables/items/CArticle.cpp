@@ -330,6 +330,13 @@ int32_t CArticle::Update(int32_t pos) {
     return GDataTable::Update(pos);
 }
 
+int32_t CArticle::UpdateSiChange(int32_t pos, const std::vector<unsigned char>& lu) {
+    Rec().SetQteStock(Rec().StockReel());
+    if (lu.size() == size_t(GetSizeBuffer()) && std::memcmp(GetBuffer(), lu.data(), lu.size()) == 0)
+        return pos < 0 ? GetCurrent() : pos;
+    return GDataTable::Update(pos);
+}
+
 bool CArticle::SupprimeSatellites(const std::string& code) {
     const ArticleSociete& societe = ArticleSociete::Get();
     bool ok = true;
