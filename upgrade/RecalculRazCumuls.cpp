@@ -32,7 +32,8 @@ constexpr uint8_t kCodeTVAMax = 9;
 bool RecalculRun::RepareArticle(CArticle& articles, CArtFourn& liens, CComposant& composants,
                                 CFamille& familles) {
     // The walk reads the item as stored (its figures are not worked out on the read): one the
-    // repair and the clearing leave as it was is not written again.
+    // repair and the clearing leave as it was is not written again, another is kept for the
+    // documents' posting, which writes it once with their figures.
     const std::vector<unsigned char> lu(articles.GetBuffer(),
                                         articles.GetBuffer() + articles.GetSizeBuffer());
     tx::rec::Article a = articles.Rec();
@@ -78,7 +79,10 @@ bool RecalculRun::RepareArticle(CArticle& articles, CArtFourn& liens, CComposant
     }
     articles.CalcStocks();
     articles.CalcFiguresStock();
-    return Written(articles.UpdateSiChange(articles.GetCurrent(), lu));
+    if (!articles.ChangeDepuis(lu) ||
+        m_stock->GardeArticle(articles.GetCurrent(), articles.GetBuffer()))
+        return true;
+    return Written(articles.Update(articles.GetCurrent()));
 }
 
 bool RecalculRun::RazArticles() {

@@ -330,11 +330,10 @@ int32_t CArticle::Update(int32_t pos) {
     return GDataTable::Update(pos);
 }
 
-int32_t CArticle::UpdateSiChange(int32_t pos, const std::vector<unsigned char>& lu) {
+bool CArticle::ChangeDepuis(const std::vector<unsigned char>& lu) {
     Rec().SetQteStock(Rec().StockReel());
-    if (lu.size() == size_t(GetSizeBuffer()) && std::memcmp(GetBuffer(), lu.data(), lu.size()) == 0)
-        return pos < 0 ? GetCurrent() : pos;
-    return GDataTable::Update(pos);
+    return lu.size() != size_t(GetSizeBuffer()) ||
+           std::memcmp(GetBuffer(), lu.data(), lu.size()) != 0;
 }
 
 bool CArticle::SupprimeSatellites(const std::string& code) {
