@@ -19,6 +19,7 @@
 #include "resources/StringIds.h"
 #include "tables/base/Transaction.h"
 #include "tables/company/SocieteOuverte.h"
+#include "tables/stats/SArticleStock.h"
 #include "tables/stats/StatEchRebuild.h"
 #include "upgrade/RecalculRun.h"
 #include "upgrade/StepSupport.h"
@@ -46,6 +47,8 @@ const std::array<uint32_t, 14> kEtapesRecalcul = {ids::kRecalcRazStatsFamillesAr
                                                   ids::kPreparationTableauBord};
 
 size_t RecalculRun::s_postesEnMemoire = 20'000;
+
+RecalculRun::~RecalculRun() = default;
 
 size_t SetPostesEnMemoire(size_t records) {
     return std::exchange(RecalculRun::s_postesEnMemoire, records);
@@ -85,6 +88,8 @@ bool RecalculRun::Vide(int table) {
 
 bool RecalculRun::Execute() {
     using namespace tx::rec;
+    m_stock = std::make_unique<tx::stats::SArticleStock>();
+    m_stock->DebutPasse(s_postesEnMemoire);
     Etape(0);
     if (!Vide(TableauBord::kTable) || !Vide(StatFamArt::kTable) || !Vide(StatCollection::kTable))
         return false;

@@ -47,7 +47,10 @@ RecalculFin RecalculDonnees(IProgressDlg* progress, const std::function<void(int
 
 // How many item and statistics records the documents' posting keeps in memory before writing
 // them (20,000 unless set): each record is written once for all the documents that post into
-// it while kept; with 0, each document writes its own at its end. Gives the previous figure.
+// it while kept, and the items whose figures the run clears wait there too (up to half that
+// figure), written once with what the documents post into them, not at all when that is what
+// they held; with 0, each document writes its own at its end and a cleared item is written at
+// once. Gives the previous figure.
 size_t SetPostesEnMemoire(size_t records);
 
 } // namespace tx::upgrade

@@ -313,12 +313,11 @@ bool RecalculRun::PostePieces() {
                      [](const PieceRecalc& a, const PieceRecalc& b) { return a.date < b.date; });
     m_bilan.pieces = int32_t(ordre.size());
     Barre(int64_t(ordre.size()));
-    // The stock posting's tables are made once for the pass, and the item and statistics
+    // The stock posting's tables are made once for the run, and the item and statistics
     // records they post into are kept in memory from one document to the next: each is written
     // once (or again once s_postesEnMemoire records are kept), not once per document that posts
     // into it. The batches committed meanwhile need not hold them: a cut run is made again whole.
-    tx::stats::SArticleStock stock;
-    stock.DebutPasse(s_postesEnMemoire);
+    tx::stats::SArticleStock& stock = *m_stock;
     CPiece pieces;
     pieces.SetStockPasse(&stock);
     // Each customer and supplier takes its documents' figures in memory (m_tiers). The

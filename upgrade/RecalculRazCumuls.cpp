@@ -16,6 +16,7 @@
 #include "upgrade/StepSupport.h"
 
 #include <cstring>
+#include <vector>
 
 namespace tx::upgrade {
 
@@ -30,6 +31,11 @@ constexpr uint8_t kCodeTVAMax = 9;
 
 bool RecalculRun::RepareArticle(CArticle& articles, CArtFourn& liens, CComposant& composants,
                                 CFamille& familles) {
+    // The walk reads the item as stored (its figures are not worked out on the read): one the
+    // repair and the clearing leave as it was is not written again, another is kept for the
+    // documents' posting, which writes it once with their figures.
+    const std::vector<unsigned char> lu(articles.GetBuffer(),
+                                        articles.GetBuffer() + articles.GetSizeBuffer());
     tx::rec::Article a = articles.Rec();
     const std::string code(a.Code());
     // A kit without any component is an ordinary item.
@@ -73,6 +79,9 @@ bool RecalculRun::RepareArticle(CArticle& articles, CArtFourn& liens, CComposant
     }
     articles.CalcStocks();
     articles.CalcFiguresStock();
+    if (!articles.ChangeDepuis(lu) ||
+        m_stock->GardeArticle(articles.GetCurrent(), articles.GetBuffer()))
+        return true;
     return Written(articles.Update(articles.GetCurrent()));
 }
 

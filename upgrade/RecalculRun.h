@@ -9,6 +9,7 @@
 #include "upgrade/RecalculDonnees.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ class CComposant;
 class CFamille;
 class CPiece;
 class EDataTable;
+
+namespace tx::stats {
+struct SArticleStock;
+}
 
 namespace tx::upgrade {
 
@@ -46,6 +51,9 @@ public:
                 bool statistiques, EDataTable* lots)
         : m_progress(progress), m_etape(etape), m_bilan(bilan), m_statistiques(statistiques),
           m_lots(lots) {}
+    ~RecalculRun();
+    RecalculRun(const RecalculRun&) = delete;
+    RecalculRun& operator=(const RecalculRun&) = delete;
 
     // Every step in order; false as soon as a write fails or the user cancels (Annule says
     // which).
@@ -117,6 +125,10 @@ private:
     // by their first posting.
     static constexpr size_t kTiersEnMemoire = 100'000;
     tx::documents::TiersEnMemoire m_tiers;
+    // The documents' stock posting, its pass begun with the run: the items whose figures are
+    // cleared are kept in it (as many as it may keep) instead of written, each then written once
+    // with what the documents post into it (PostePieces).
+    std::unique_ptr<tx::stats::SArticleStock> m_stock;
 };
 
 } // namespace tx::upgrade

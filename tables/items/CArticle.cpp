@@ -330,6 +330,12 @@ int32_t CArticle::Update(int32_t pos) {
     return GDataTable::Update(pos);
 }
 
+bool CArticle::ChangeDepuis(const std::vector<unsigned char>& lu) {
+    Rec().SetQteStock(Rec().StockReel());
+    return lu.size() != size_t(GetSizeBuffer()) ||
+           std::memcmp(GetBuffer(), lu.data(), lu.size()) != 0;
+}
+
 bool CArticle::SupprimeSatellites(const std::string& code) {
     const ArticleSociete& societe = ArticleSociete::Get();
     bool ok = true;

@@ -62,6 +62,9 @@ public:
     // -1 when any of it fails, and then nothing is written.
     int32_t Insert() override;
     int32_t Update(int32_t pos = -1) override;
+    // Gives the buffer what Update sets before writing it, then tells whether it differs from
+    // `lu`, the item as it was read (every value and custom value the buffer holds).
+    bool ChangeDepuis(const std::vector<unsigned char>& lu);
     // Removes the item's satellites, then the item, in one transaction: when one removal fails
     // nothing is removed and the result is false. Callers check IsSupprimable first.
     bool DeleteOne(int32_t pos = -1) override;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace tx::stats {
@@ -21,6 +22,11 @@ public:
     bool Actives() const { return m_actives; }
     // After a read of the record at `pos`: the buffer takes what this operation left there.
     void Recouvre(int32_t pos);
+    // Keeps `record` (a whole buffer) as the record at `pos` as the store would hold it, before
+    // what the table works out on a read: another pass read it without that and changed it.
+    // The first read of it here works that out, as a read from the store does; one nothing
+    // reads again is written as it is.
+    void GardeCommeStocke(int32_t pos, const unsigned char* record);
     // Positions the table on the record at `pos` (under its lock with `lock`) as this operation
     // left it: a record kept here is not read from the store again. Its position, or -1.
     int32_t Relit(int32_t pos, bool lock);
@@ -33,9 +39,15 @@ public:
     bool Vide();
 
 private:
+    // The buffer, just given the kept record at `pos`, with what a read works out of it when it
+    // was kept as stored.
+    void Complete(int32_t pos);
+
     GDataTable& m_table;
     bool m_actives = false;
     std::map<int32_t, std::vector<unsigned char>> m_gardes;
+    // The kept records that are still as the store would hold them (GardeCommeStocke).
+    std::set<int32_t> m_commeStockes;
 };
 
 } // namespace tx::stats

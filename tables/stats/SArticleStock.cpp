@@ -122,6 +122,13 @@ bool SArticleStock::FinPasse() {
     return EcritDifferees();
 }
 
+bool SArticleStock::GardeArticle(int32_t pos, const unsigned char* record) {
+    if (!m_passe || 2 * (m_articlesDifferes.Gardes() + stats.Gardes()) >= m_plafondPasse)
+        return false;
+    m_articlesDifferes.GardeCommeStocke(pos, record);
+    return true;
+}
+
 void SArticleStock::StockSeul() {
     m_stockSeul = true;
     stats.StockSeul();

@@ -51,6 +51,11 @@ struct SArticleStock {
     // pass). FinPasse writes what is left.
     void DebutPasse(size_t plafond);
     bool FinPasse();
+    // During such a pass, keeps `record` (the buffer of another cursor over the items) as the
+    // item at `pos` as stored, to be read by the postings and written once with what they add:
+    // false (nothing kept, the caller writes it) outside a pass or once the pass keeps half as
+    // many records as it may, room left for the records the documents post into.
+    bool GardeArticle(int32_t pos, const unsigned char* record);
     // From here on, lines move only the stock: entries, exits and counts in the statistics and
     // the counters, none of their orders, purchases, sales or till sales (CStatMouvements).
     void StockSeul();

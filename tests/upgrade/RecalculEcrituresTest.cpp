@@ -4,6 +4,7 @@
 // computed again to the figures it holds is not rewritten.
 #include "tests/upgrade/UpgradeSupport.h"
 
+#include "dictionary/rec/Article.h"
 #include "dictionary/rec/Piece.h"
 #include "platform/engine/ESchema.h"
 #include "tests/support/RefuseWrites.h"
@@ -66,11 +67,12 @@ TEST_F(RecalculEcrituresTest,
     }
 }
 
-// Documents cannot be rewritten: a recalculation of a dossier whose figures are right, which
-// computes every document to the figures it holds, still succeeds and changes nothing. The
-// recalculation of the upgrading opening already gives those figures, as does one asked for
-// after it.
-TEST_F(RecalculEcrituresTest, ARecalculationOfRightFiguresRewritesNoDocument) {
+// Documents and items cannot be rewritten: a recalculation of a dossier whose figures are
+// right, which computes every document to the figures it holds and posts back into each item
+// the figures it cleared, still succeeds and changes nothing (an item whose figures are cleared
+// is kept for the documents' posting, not written cleared first). The recalculation of the
+// upgrading opening already gives those figures, as does one asked for after it.
+TEST_F(RecalculEcrituresTest, ARecalculationOfRightFiguresRewritesNoDocumentAndNoItem) {
     const auto recalcule = [this] {
         app.reset();
         StartApp();
@@ -93,7 +95,10 @@ TEST_F(RecalculEcrituresTest, ARecalculationOfRightFiguresRewritesNoDocument) {
             ASSERT_EQ(recalcule(), tx::upgrade::RecalculFin::Fait);
         const std::string juste = tx::test::DumpRecalculatedRecords(DataFolder());
         ASSERT_TRUE(RefuseWritesIn(Database(), tx::rec::Piece::kTable, "UPDATE"));
+        ASSERT_TRUE(RefuseWritesIn(Database(), tx::rec::Article::kTable, "UPDATE"));
+        tx::upgrade::SetPostesEnMemoire(100'000);
         EXPECT_EQ(recalcule(), tx::upgrade::RecalculFin::Fait);
+        tx::upgrade::SetPostesEnMemoire(0);
         EXPECT_EQ(tx::test::FirstDifference(tx::test::DumpRecalculatedRecords(DataFolder()), juste),
                   "");
     }

@@ -293,8 +293,9 @@ struct RecalculCut {
     // The recalculation's own statistics rebuild (the opening rebuilds them after an upgrade's
     // recalculation).
     bool statistiques;
-    // The record of the run it is cut at, batches of 40: among the documents posted (after
-    // the 300 items, 77 customers and the lines repaired).
+    // The record of the run it is cut at, batches of 40: among the 300 items whose figures are
+    // cleared (those kept for the documents' posting are in no batch), or among the documents
+    // posted (after the items, 77 customers and the lines repaired).
     int crashAt;
 };
 
@@ -337,6 +338,7 @@ TEST_P(RecalculCutTest, RunsAgainWholeAtTheNextOpening) {
 
 INSTANTIATE_TEST_SUITE_P(UpgradeCrashTest, RecalculCutTest,
                          ::testing::Values(RecalculCut{"CommandLine", true, true, 470},
+                                           RecalculCut{"AmongTheItems", true, true, 130},
                                            RecalculCut{"PaymentsUpgrade", false, false, 440}),
                          [](const ::testing::TestParamInfo<RecalculCut>& info) {
                              return info.param.name;
