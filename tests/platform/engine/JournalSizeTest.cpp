@@ -18,9 +18,9 @@ using namespace enginetest;
 
 namespace {
 
-constexpr uintmax_t kJournalKeptBytes = uintmax_t(64) << 20;
+constexpr uintmax_t kJournalKeptBytes = uintmax_t(256) << 20;
 // Records of a megabyte each, in one transaction: past the room the journal keeps.
-constexpr int kLargeRecords = 80;
+constexpr int kLargeRecords = 270;
 
 void PutRecord(EDataTable& t, int n, const std::string& memo) {
     t.InitBuffer();
