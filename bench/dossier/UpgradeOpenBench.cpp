@@ -10,6 +10,7 @@
 // the dossier record read (for the opening with nothing to do).
 // TX_BENCH_BATCH sets the records of a step's committed batch; one larger than any table runs
 // every step in one transaction, as the opening did before steps were committed in batches.
+// The upgrading opening also reports the largest size its dossier's journal reached.
 #include "bench/RawRatios.h"
 #include "bench/RawSqlite.h"
 #include "bench/WorldsBySize.h"
@@ -24,6 +25,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +35,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -111,15 +116,51 @@ bool OpenWork(const OldDossierPair& d, const std::function<bool()>& whileOpen = 
     return open;
 }
 
+// The largest size of the file `path` while the object lives, looked at every 10 ms from a
+// thread of its own.
+class LargestSize {
+public:
+    explicit LargestSize(fs::path path)
+        : m_path(std::move(path)), m_watch([this] {
+              while (!m_stop) {
+                  std::error_code error;
+                  const uintmax_t size = fs::file_size(m_path, error);
+                  if (!error)
+                      m_largest = std::max(m_largest.load(), size);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+          }) {}
+    ~LargestSize() { Stop(); }
+    LargestSize(const LargestSize&) = delete;
+    LargestSize& operator=(const LargestSize&) = delete;
+
+    uintmax_t Stop() {
+        m_stop = true;
+        if (m_watch.joinable())
+            m_watch.join();
+        return m_largest;
+    }
+
+private:
+    fs::path m_path;
+    std::atomic<bool> m_stop{false};
+    std::atomic<uintmax_t> m_largest{0};
+    std::thread m_watch;
+};
+
 void OpenWithUpgrades(benchmark::State& state) {
     const OldDossierPair& d = DossiersOf(state.range(0));
+    uintmax_t journalPeak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         MakeWorkOld(d);
         state.ResumeTiming();
+        LargestSize journal(d.workDatabase + "-wal");
         if (!OpenWork(d))
             state.SkipWithError("the dossier did not open");
+        journalPeak = std::max(journalPeak, journal.Stop());
     }
+    state.counters["journal_peak_MiB"] = double(journalPeak) / double(1 << 20);
 }
 
 void OpenUpgraded(benchmark::State& state) {

@@ -452,14 +452,21 @@ int SqliteDatabase::Open(const std::string& path, OpenMode mode) {
 // seek costs about the same whatever the size of the file. Temporary files stay in memory: a
 // write inside a transaction keeps the pages it changes in a statement journal, which for a
 // record with many keys outgrows the journal's memory and went to a file at every write.
+// A journal that one large transaction grew (an upgrade step that rewrites every document at
+// once) is cut back to 256 MiB once its pages are copied into the database, instead of keeping
+// that room on the disk for as long as the database stays open; the batches of a long piece of
+// work (up to about 200 MiB each) stay within it and reuse its room, without cutting and
+// growing the file again.
 int SqliteDatabase::Tune(const std::string& path) {
     constexpr int64_t kMapBytes = int64_t(1) << 31;
     constexpr int64_t kMinCacheKb = 16 * 1024, kMaxCacheKb = 512 * 1024;
+    constexpr int64_t kJournalKeptBytes = int64_t(256) << 20;
     struct stat st;
     int64_t fileKb = stat(path.c_str(), &st) == 0 ? int64_t(st.st_size) / 1024 : 0;
     int64_t cacheKb = std::clamp(fileKb + fileKb / 4, kMinCacheKb, kMaxCacheKb);
     return MapError(ExecRaw("PRAGMA mmap_size=" + std::to_string(kMapBytes) +
                             "; PRAGMA cache_size=-" + std::to_string(cacheKb) +
+                            "; PRAGMA journal_size_limit=" + std::to_string(kJournalKeptBytes) +
                             "; PRAGMA temp_store=MEMORY"));
 }
 

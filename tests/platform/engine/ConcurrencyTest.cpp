@@ -21,7 +21,6 @@
 #include <poll.h>
 #include <set>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -32,12 +31,6 @@ namespace {
 
 constexpr int kProcesses = 8;
 
-// Thousands of commits: in memory when the system has a memory file system, since what is
-// tested is who sees which write, not the disk.
-std::string FastFolder() {
-    struct stat st;
-    return stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) ? "/dev/shm" : "";
-}
 constexpr int kRounds = 500;
 // Rounds of each process on `store`. A server takes a round trip for every statement: fewer
 // rounds there still lose most increments when writers are not kept apart.
@@ -175,6 +168,7 @@ TEST_P(WriterPatterns, EveryPatternKeepsEveryIncrement) {
     const int rounds = Rounds(GetParam());
     for (Pattern pattern : kPatterns) {
         SCOPED_TRACE(int(pattern));
+        // Thousands of commits: what is tested is who sees which write, not the disk.
         Fixture fx(Dictionary(), FastFolder(), GetParam());
         int32_t pos = AddCounter(fx.Schema());
         ASSERT_GE(pos, 0);

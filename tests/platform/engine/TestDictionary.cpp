@@ -70,6 +70,11 @@ std::string MakeTempFolder(const std::string& base) {
     return mkdtemp(pattern.data());
 }
 
+std::string FastFolder() {
+    std::error_code error;
+    return std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : "";
+}
+
 std::string StoreName(const ::testing::TestParamInfo<Store>& info) {
     return info.param == Store::Sqlite ? "Sqlite" : "Postgres";
 }

@@ -54,5 +54,8 @@ private:
 };
 
 std::string MakeTempFolder(const std::string& base = std::string());
+// A base folder in memory when the system has a memory file system (else empty: the system's
+// temporary folder), for tests of many writes whose subject is not the disk.
+std::string FastFolder();
 
 } // namespace enginetest
