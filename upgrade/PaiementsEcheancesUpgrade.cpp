@@ -7,6 +7,7 @@
 // of opening errors and the step goes on; it runs in the opening's transaction all the same.
 #include "upgrade/UpgradeSteps.h"
 
+#include "core/CaseTables.h"
 #include "core/ResourceText.h"
 #include "core/Rounding.h"
 #include "documents/CLigne.h"
@@ -32,9 +33,12 @@ namespace tx::upgrade {
 
 namespace {
 
-// Side byte of the payments of a document recorded without its kind.
+// Side byte of the payments of a document recorded without its kind: the purchase side's or
+// the other one.
+constexpr uint8_t kCoteAchatSansType = 2;
+constexpr uint8_t kCoteVenteSansType = 0;
 constexpr uint8_t CotePaiementSansType(int8_t kind) {
-    return IsCoteFournisseur(kind) ? 2 : 0;
+    return IsCoteFournisseur(kind) ? kCoteAchatSansType : kCoteVenteSansType;
 }
 
 // The keys of the documents that have component lines: most documents have none, and their
@@ -150,35 +154,71 @@ void ConvertirPaiement(tx::rec::Paiement p, CDevises& devises, const tx::rec::Pi
     }
 }
 
-// The document's payments, else those recorded without its kind; each converted and written,
-// and written again with the kind, prefix and number it was read with when the first write
-// fails.
-void ConvertirPaiements(CPiece& pieces, CPaiement& paiements, CDevises& devises,
+// The payment the table stands on (at `pos`) converted and written, and written again with the
+// kind, prefix and number it was read with when the first write fails.
+void EcritPaiement(CPaiement& paiements, int32_t pos, CDevises& devises,
+                   const tx::rec::Piece& piece, const ConversionPaiements& conversion) {
+    std::vector<unsigned char> lu(paiements.GetBuffer(), paiements.GetBuffer() + 560);
+    ConvertirPaiement(paiements.Rec(), devises, piece, conversion);
+    if (Written(paiements.Update(pos)))
+        return;
+    std::memcpy(paiements.GetBuffer() + 38, lu.data() + 38, 9);
+    const tx::rec::Paiement p = paiements.Rec();
+    conversion.Ecrit(paiements.Update(pos),
+                     PaiementLogLine(TexteChamp(p.CodeTiers()), p.DatePaiement(), p.Montant(),
+                                     conversion.decimales, TexteChamp(p.CodeDevise())));
+}
+
+// A side, a document prefix and a number as the payments' key 0 compares them, letters in one
+// case: a key that minds case is only stricter.
+std::string ReferenceSansType(uint8_t cote, std::string_view prefixe, int32_t numero) {
+    std::string reference(1, char(cote));
+    for (const char c : prefixe)
+        reference += ToUpperChar(c);
+    reference.append(reinterpret_cast<const char*>(&numero), sizeof numero);
+    return reference;
+}
+
+// The references (ReferenceSansType) of the payments recorded without a document kind, on the
+// two sides a document looks for them: found in one walk, so that a document without payments
+// of its own looks for those only when there may be some.
+std::unordered_set<std::string> PaiementsSansType(EDataTable& paiements) {
+    std::unordered_set<std::string> references;
+    for (const uint8_t cote : {kCoteVenteSansType, kCoteAchatSansType}) {
+        const unsigned char key[] = {cote, 0};
+        paiements.SetCurKey(0);
+        paiements.SetKeyRange(0, key, sizeof key, nullptr, 0);
+        ForEachRecord(paiements, [&] {
+            const tx::rec::Paiement p(paiements.GetBuffer());
+            references.insert(ReferenceSansType(cote, p.Prefixe(), p.Numero()));
+            return true;
+        });
+    }
+    return references;
+}
+
+// The document's payments, else those recorded without its kind (only when `sansType` holds
+// their reference). They are found first, since the key of the latter changes with the kind
+// they get, through `ordre`, a table object of the payments' table that works out none of a
+// payment's computed fields, then each read once by its position.
+void ConvertirPaiements(CPiece& pieces, CPaiement& paiements, EDataTable& ordre, CDevises& devises,
+                        const std::unordered_set<std::string>& sansType,
                         const ConversionPaiements& conversion) {
     const tx::rec::Piece piece = pieces.Rec();
-    pieces.SetKeyRangePaiements(&paiements);
-    std::vector<int32_t> positions = PositionsOf(paiements);
-    if (positions.empty()) {
+    pieces.SetKeyRangePaiements(&ordre);
+    std::vector<int32_t> positions = PositionsOf(ordre);
+    const uint8_t cote = CotePaiementSansType(int8_t(piece.TypePiece()));
+    if (positions.empty() &&
+        sansType.contains(ReferenceSansType(cote, piece.Prefixe(), piece.Numero()))) {
         unsigned char key[1 + sizeof(sPieceKey)] = {};
-        key[0] = CotePaiementSansType(int8_t(piece.TypePiece()));
+        key[0] = cote;
         std::memcpy(key + 2, pieces.GetBuffer() + 1, sizeof(sPieceKey) - 1);
-        paiements.SetKeyRange(0, key, sizeof key, nullptr, 0);
-        positions = PositionsOf(paiements);
+        ordre.SetKeyRange(0, key, sizeof key, nullptr, 0);
+        positions = PositionsOf(ordre);
     }
-    // The walk's key changes with the kind: the payments were found first.
-    for (int32_t pos : positions) {
-        if (paiements.RePos(pos) < 0)
-            continue;
-        std::vector<unsigned char> lu(paiements.GetBuffer(), paiements.GetBuffer() + 560);
-        ConvertirPaiement(paiements.Rec(), devises, piece, conversion);
-        if (Written(paiements.Update(pos)))
-            continue;
-        std::memcpy(paiements.GetBuffer() + 38, lu.data() + 38, 9);
-        const tx::rec::Paiement p = paiements.Rec();
-        conversion.Ecrit(paiements.Update(pos),
-                         PaiementLogLine(TexteChamp(p.CodeTiers()), p.DatePaiement(), p.Montant(),
-                                         conversion.decimales, TexteChamp(p.CodeDevise())));
-    }
+    for (int32_t pos : positions)
+        if (paiements.RePos(pos) >= 0)
+            EcritPaiement(paiements, pos, devises, piece, conversion);
 }
 
 } // namespace
@@ -211,11 +251,16 @@ void ConvertirPieces(ConversionPaiements& conversion) {
     CPiece pieces;
     CGEcheance echeances;
     CPaiement paiements;
+    EDataTable ordrePaiements{int(tx::rec::Paiement::kTable)};
     CDevises devises;
-    // Key 2 holds the currency that the phase fills in: the documents are found first.
-    WalkWholeTable(pieces, 2);
-    const std::vector<int32_t> positions = PositionsOf(pieces);
+    // In the order of their key 2, which holds the currency that the phase fills in: the
+    // documents are found first, through a table object of their table that works out none of
+    // a document's computed fields, then each read once by its position.
+    EDataTable ordre{int(tx::rec::Piece::kTable)};
+    WalkWholeTable(ordre, 2);
+    const std::vector<int32_t> positions = PositionsOf(ordre);
     const std::unordered_set<std::string> avecComposants = PiecesAvecComposants();
+    const std::unordered_set<std::string> sansType = PaiementsSansType(ordrePaiements);
     conversion.progress.Begin(1, pieces);
     TraitementLot lot;
     for (int32_t pos : positions) {
@@ -235,7 +280,7 @@ void ConvertirPieces(ConversionPaiements& conversion) {
             conversion.Ecrit(pieces.Update(pos), titre + " " + DateTexte(piece.DatePiece()));
         ConvertirLignes(pieces, titre, conversion, avecComposants);
         ConvertirEcheances(pieces, echeances, conversion);
-        ConvertirPaiements(pieces, paiements, devises, conversion);
+        ConvertirPaiements(pieces, paiements, ordrePaiements, devises, sansType, conversion);
     }
 }
 
