@@ -28,17 +28,18 @@
 
 using tx::documents::IsCoteFournisseur;
 using tx::documents::kAucunePiece;
+using tx::documents::kFacture;
+using tx::documents::kFactureFournisseur;
+using tx::documents::kTicket;
+using tx::documents::SidePaiement;
 
 namespace tx::upgrade {
 
 namespace {
 
-// Side byte of the payments of a document recorded without its kind: the purchase side's or
-// the other one.
-constexpr uint8_t kCoteAchatSansType = 2;
-constexpr uint8_t kCoteVenteSansType = 0;
+// Side byte of the payments of a document recorded without its kind.
 constexpr uint8_t CotePaiementSansType(int8_t kind) {
-    return IsCoteFournisseur(kind) ? kCoteAchatSansType : kCoteVenteSansType;
+    return IsCoteFournisseur(kind) ? 2 : 0;
 }
 
 // The keys of the documents that have component lines: most documents have none, and their
@@ -46,6 +47,30 @@ constexpr uint8_t CotePaiementSansType(int8_t kind) {
 std::unordered_set<std::string> PiecesAvecComposants() {
     CLigneComp composants;
     return PiecesAvec(composants, [] { return true; });
+}
+
+// A document's key as its due dates' key compares it (ClePiece), letters in one case: a key that
+// minds case is only stricter.
+std::string ClePieceSansCasse(const unsigned char* key) {
+    std::string cle = ClePiece(key);
+    std::transform(cle.begin() + 1, cle.begin() + 5, cle.begin() + 1, ToUpperChar);
+    return cle;
+}
+
+// The keys (ClePieceSansCasse) of the documents that have a due date to convert (see
+// ConvertirEcheances), found in one walk over the due dates that works out none of their
+// computed fields: most documents have none, and their range need not be read.
+std::unordered_set<std::string> PiecesAvecEcheances() {
+    EDataTable echeances{int(tx::rec::GEcheance::kTable)};
+    WalkWholeTable(echeances, 0);
+    std::unordered_set<std::string> cles;
+    ForEachRecord(echeances, [&] {
+        const tx::rec::GEcheance e(echeances.GetBuffer());
+        if (e.DeviseReglement().empty() || e.MontantDevise() != e.Montant())
+            cles.insert(ClePieceSansCasse(echeances.GetBuffer()));
+        return true;
+    });
+    return cles;
 }
 
 // Lines and component lines without a currency get the document's and the default warehouse;
@@ -169,47 +194,54 @@ void EcritPaiement(CPaiement& paiements, int32_t pos, CDevises& devises,
                                      conversion.decimales, TexteChamp(p.CodeDevise())));
 }
 
-// A side, a document prefix and a number as the payments' key 0 compares them, letters in one
-// case: a key that minds case is only stricter.
-std::string ReferenceSansType(uint8_t cote, std::string_view prefixe, int32_t numero) {
-    std::string reference(1, char(cote));
+// A side, a document kind, prefix and number as the payments' key 0 compares them, letters in
+// one case: a key that minds case is only stricter.
+std::string ReferencePaiement(uint8_t cote, uint8_t kind, std::string_view prefixe,
+                              int32_t numero) {
+    std::string reference{char(cote), char(kind)};
     for (const char c : prefixe)
         reference += ToUpperChar(c);
     reference.append(reinterpret_cast<const char*>(&numero), sizeof numero);
     return reference;
 }
 
-// The references (ReferenceSansType) of the payments recorded without a document kind, on the
-// two sides a document looks for them: found in one walk, so that a document without payments
-// of its own looks for those only when there may be some.
-std::unordered_set<std::string> PaiementsSansType(EDataTable& paiements) {
+// The references (ReferencePaiement) of every payment under the sides a document looks for its
+// payments on, found in one walk: a document without any there, under its own kind or none,
+// looks for none.
+std::unordered_set<std::string> ReferencesPaiements(EDataTable& paiements) {
     std::unordered_set<std::string> references;
-    for (const uint8_t cote : {kCoteVenteSansType, kCoteAchatSansType}) {
-        const unsigned char key[] = {cote, 0};
+    for (const uint8_t cote :
+         {SidePaiement(kFacture), SidePaiement(kTicket), SidePaiement(kFactureFournisseur)}) {
+        const unsigned char key[] = {cote};
         paiements.SetCurKey(0);
         paiements.SetKeyRange(0, key, sizeof key, nullptr, 0);
         ForEachRecord(paiements, [&] {
             const tx::rec::Paiement p(paiements.GetBuffer());
-            references.insert(ReferenceSansType(cote, p.Prefixe(), p.Numero()));
+            references.insert(ReferencePaiement(cote, p.TypePiece(), p.Prefixe(), p.Numero()));
             return true;
         });
     }
     return references;
 }
 
-// The document's payments, else those recorded without its kind (only when `sansType` holds
-// their reference). They are found first, since the key of the latter changes with the kind
-// they get, through `ordre`, a table object of the payments' table that works out none of a
-// payment's computed fields, then each read once by its position.
+// The document's payments, else those recorded without its kind, looked for only when
+// `references` holds theirs (ReferencesPaiements). They are found first, since the key of the
+// latter changes with the kind they get, through `ordre`, a table object of the payments' table
+// that works out none of a payment's computed fields, then each read once by its position.
 void ConvertirPaiements(CPiece& pieces, CPaiement& paiements, EDataTable& ordre, CDevises& devises,
-                        const std::unordered_set<std::string>& sansType,
+                        const std::unordered_set<std::string>& references,
                         const ConversionPaiements& conversion) {
     const tx::rec::Piece piece = pieces.Rec();
-    pieces.SetKeyRangePaiements(&ordre);
-    std::vector<int32_t> positions = PositionsOf(ordre);
-    const uint8_t cote = CotePaiementSansType(int8_t(piece.TypePiece()));
+    const uint8_t kind = piece.TypePiece();
+    std::vector<int32_t> positions;
+    if (references.contains(
+            ReferencePaiement(SidePaiement(kind), kind, piece.Prefixe(), piece.Numero()))) {
+        pieces.SetKeyRangePaiements(&ordre);
+        positions = PositionsOf(ordre);
+    }
+    const uint8_t cote = CotePaiementSansType(int8_t(kind));
     if (positions.empty() &&
-        sansType.contains(ReferenceSansType(cote, piece.Prefixe(), piece.Numero()))) {
+        references.contains(ReferencePaiement(cote, 0, piece.Prefixe(), piece.Numero()))) {
         unsigned char key[1 + sizeof(sPieceKey)] = {};
         key[0] = cote;
         std::memcpy(key + 2, pieces.GetBuffer() + 1, sizeof(sPieceKey) - 1);
@@ -260,7 +292,8 @@ void ConvertirPieces(ConversionPaiements& conversion) {
     WalkWholeTable(ordre, 2);
     const std::vector<int32_t> positions = PositionsOf(ordre);
     const std::unordered_set<std::string> avecComposants = PiecesAvecComposants();
-    const std::unordered_set<std::string> sansType = PaiementsSansType(ordrePaiements);
+    const std::unordered_set<std::string> avecEcheances = PiecesAvecEcheances();
+    const std::unordered_set<std::string> references = ReferencesPaiements(ordrePaiements);
     conversion.progress.Begin(1, pieces);
     TraitementLot lot;
     for (int32_t pos : positions) {
@@ -279,8 +312,9 @@ void ConvertirPieces(ConversionPaiements& conversion) {
         if (remplie || tauxUn)
             conversion.Ecrit(pieces.Update(pos), titre + " " + DateTexte(piece.DatePiece()));
         ConvertirLignes(pieces, titre, conversion, avecComposants);
-        ConvertirEcheances(pieces, echeances, conversion);
-        ConvertirPaiements(pieces, paiements, ordrePaiements, devises, sansType, conversion);
+        if (avecEcheances.contains(ClePieceSansCasse(pieces.GetBuffer())))
+            ConvertirEcheances(pieces, echeances, conversion);
+        ConvertirPaiements(pieces, paiements, ordrePaiements, devises, references, conversion);
     }
 }
 
