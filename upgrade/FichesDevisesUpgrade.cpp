@@ -12,6 +12,13 @@
 #include "tables/reference/CImages.h"
 #include "upgrade/PaiementsEcheances.h"
 
+#include "core/CaseTables.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+
 namespace tx::upgrade {
 
 namespace {
@@ -41,6 +48,52 @@ void HistoriqueDevises(ConversionPaiements& conversion) {
     });
 }
 
+// A code as the keys compare it when they ignore case: the items whose picture or description
+// may need storing again are found by it, a key that minds case being only stricter.
+std::string CodeSansCasse(std::string_view code) {
+    std::string folded(code);
+    for (char& c : folded)
+        c = ToUpperChar(c);
+    return folded;
+}
+
+// The owners' codes (CodeSansCasse) of the records of `table` under the owner kind `kind` (its
+// key 0 led by that byte) that `sansDate` finds without a valid date, added to `codes`.
+template <class SansDate>
+void AjouteSansDate(EDataTable& table, uint8_t kind, SansDate sansDate,
+                    std::unordered_set<std::string>& codes) {
+    const unsigned char prefix[] = {kind};
+    table.SetCurKey(0);
+    table.SetKeyRange(0, prefix, sizeof prefix, nullptr, 0);
+    ForEachRecord(table, [&] {
+        if (const auto [undated, code] = sansDate(); undated)
+            codes.insert(CodeSansCasse(code));
+        return true;
+    });
+    WalkWholeTable(table, 0);
+}
+
+// The items' codes (CodeSansCasse) whose picture or description has no valid date, found in one
+// walk over each of those tables: the items without any are not looked up one by one.
+std::unordered_set<std::string> SansDateValide(CImages& images, CDescArt& descriptions) {
+    std::unordered_set<std::string> codes;
+    AjouteSansDate(
+        images, kImageArticle,
+        [&] {
+            const tx::rec::Images i = images.Rec();
+            return std::pair(!i.DateChargement().IsValid(), i.CodeProprietaire());
+        },
+        codes);
+    AjouteSansDate(
+        descriptions, kDescArticle,
+        [&] {
+            const tx::rec::DescArt d = descriptions.Rec();
+            return std::pair(!d.DateModif().IsValid(), d.CodeDesc());
+        },
+        codes);
+    return codes;
+}
+
 // A picture or description of the item without a valid date is stored again.
 void ImageEtDescription(const std::string_view code, CImages& images, CDescArt& descriptions,
                         const ConversionPaiements& conversion) {
@@ -61,6 +114,7 @@ void Articles(ConversionPaiements& conversion) {
     CArticle articles;
     CImages images;
     CDescArt descriptions;
+    const std::unordered_set<std::string> sansDate = SansDateValide(images, descriptions);
     WalkWholeTable(articles, 0);
     conversion.progress.Begin(4, articles);
     ForEachRecord(articles, [&] {
@@ -75,7 +129,8 @@ void Articles(ConversionPaiements& conversion) {
                 articles.Unlock();
             conversion.Ecrit(written, code);
         }
-        ImageEtDescription(a.Code(), images, descriptions, conversion);
+        if (sansDate.contains(CodeSansCasse(a.Code())))
+            ImageEtDescription(a.Code(), images, descriptions, conversion);
         conversion.progress.Step(code, TexteChamp(a.Designation()));
         return true;
     });

@@ -7,6 +7,7 @@
 // of opening errors and the step goes on; it runs in the opening's transaction all the same.
 #include "upgrade/UpgradeSteps.h"
 
+#include "core/CaseTables.h"
 #include "core/ResourceText.h"
 #include "core/Rounding.h"
 #include "documents/CLigne.h"
@@ -27,6 +28,10 @@
 
 using tx::documents::IsCoteFournisseur;
 using tx::documents::kAucunePiece;
+using tx::documents::kFacture;
+using tx::documents::kFactureFournisseur;
+using tx::documents::kTicket;
+using tx::documents::SidePaiement;
 
 namespace tx::upgrade {
 
@@ -42,6 +47,30 @@ constexpr uint8_t CotePaiementSansType(int8_t kind) {
 std::unordered_set<std::string> PiecesAvecComposants() {
     CLigneComp composants;
     return PiecesAvec(composants, [] { return true; });
+}
+
+// A document's key as its due dates' key compares it (ClePiece), letters in one case: a key that
+// minds case is only stricter.
+std::string ClePieceSansCasse(const unsigned char* key) {
+    std::string cle = ClePiece(key);
+    std::transform(cle.begin() + 1, cle.begin() + 5, cle.begin() + 1, ToUpperChar);
+    return cle;
+}
+
+// The keys (ClePieceSansCasse) of the documents that have a due date to convert (see
+// ConvertirEcheances), found in one walk over the due dates that works out none of their
+// computed fields: most documents have none, and their range need not be read.
+std::unordered_set<std::string> PiecesAvecEcheances() {
+    EDataTable echeances{int(tx::rec::GEcheance::kTable)};
+    WalkWholeTable(echeances, 0);
+    std::unordered_set<std::string> cles;
+    ForEachRecord(echeances, [&] {
+        const tx::rec::GEcheance e(echeances.GetBuffer());
+        if (e.DeviseReglement().empty() || e.MontantDevise() != e.Montant())
+            cles.insert(ClePieceSansCasse(echeances.GetBuffer()));
+        return true;
+    });
+    return cles;
 }
 
 // Lines and component lines without a currency get the document's and the default warehouse;
@@ -150,35 +179,78 @@ void ConvertirPaiement(tx::rec::Paiement p, CDevises& devises, const tx::rec::Pi
     }
 }
 
-// The document's payments, else those recorded without its kind; each converted and written,
-// and written again with the kind, prefix and number it was read with when the first write
-// fails.
-void ConvertirPaiements(CPiece& pieces, CPaiement& paiements, CDevises& devises,
+// The payment the table stands on (at `pos`) converted and written, and written again with the
+// kind, prefix and number it was read with when the first write fails.
+void EcritPaiement(CPaiement& paiements, int32_t pos, CDevises& devises,
+                   const tx::rec::Piece& piece, const ConversionPaiements& conversion) {
+    std::vector<unsigned char> lu(paiements.GetBuffer(), paiements.GetBuffer() + 560);
+    ConvertirPaiement(paiements.Rec(), devises, piece, conversion);
+    if (Written(paiements.Update(pos)))
+        return;
+    std::memcpy(paiements.GetBuffer() + 38, lu.data() + 38, 9);
+    const tx::rec::Paiement p = paiements.Rec();
+    conversion.Ecrit(paiements.Update(pos),
+                     PaiementLogLine(TexteChamp(p.CodeTiers()), p.DatePaiement(), p.Montant(),
+                                     conversion.decimales, TexteChamp(p.CodeDevise())));
+}
+
+// A side, a document kind, prefix and number as the payments' key 0 compares them, letters in
+// one case: a key that minds case is only stricter.
+std::string ReferencePaiement(uint8_t cote, uint8_t kind, std::string_view prefixe,
+                              int32_t numero) {
+    std::string reference{char(cote), char(kind)};
+    for (const char c : prefixe)
+        reference += ToUpperChar(c);
+    reference.append(reinterpret_cast<const char*>(&numero), sizeof numero);
+    return reference;
+}
+
+// The references (ReferencePaiement) of every payment under the sides a document looks for its
+// payments on, found in one walk: a document without any there, under its own kind or none,
+// looks for none.
+std::unordered_set<std::string> ReferencesPaiements(EDataTable& paiements) {
+    std::unordered_set<std::string> references;
+    for (const uint8_t cote :
+         {SidePaiement(kFacture), SidePaiement(kTicket), SidePaiement(kFactureFournisseur)}) {
+        const unsigned char key[] = {cote};
+        paiements.SetCurKey(0);
+        paiements.SetKeyRange(0, key, sizeof key, nullptr, 0);
+        ForEachRecord(paiements, [&] {
+            const tx::rec::Paiement p(paiements.GetBuffer());
+            references.insert(ReferencePaiement(cote, p.TypePiece(), p.Prefixe(), p.Numero()));
+            return true;
+        });
+    }
+    return references;
+}
+
+// The document's payments, else those recorded without its kind, looked for only when
+// `references` holds theirs (ReferencesPaiements). They are found first, since the key of the
+// latter changes with the kind they get, through `ordre`, a table object of the payments' table
+// that works out none of a payment's computed fields, then each read once by its position.
+void ConvertirPaiements(CPiece& pieces, CPaiement& paiements, EDataTable& ordre, CDevises& devises,
+                        const std::unordered_set<std::string>& references,
                         const ConversionPaiements& conversion) {
     const tx::rec::Piece piece = pieces.Rec();
-    pieces.SetKeyRangePaiements(&paiements);
-    std::vector<int32_t> positions = PositionsOf(paiements);
-    if (positions.empty()) {
+    const uint8_t kind = piece.TypePiece();
+    std::vector<int32_t> positions;
+    if (references.contains(
+            ReferencePaiement(SidePaiement(kind), kind, piece.Prefixe(), piece.Numero()))) {
+        pieces.SetKeyRangePaiements(&ordre);
+        positions = PositionsOf(ordre);
+    }
+    const uint8_t cote = CotePaiementSansType(int8_t(kind));
+    if (positions.empty() &&
+        references.contains(ReferencePaiement(cote, 0, piece.Prefixe(), piece.Numero()))) {
         unsigned char key[1 + sizeof(sPieceKey)] = {};
-        key[0] = CotePaiementSansType(int8_t(piece.TypePiece()));
+        key[0] = cote;
         std::memcpy(key + 2, pieces.GetBuffer() + 1, sizeof(sPieceKey) - 1);
-        paiements.SetKeyRange(0, key, sizeof key, nullptr, 0);
-        positions = PositionsOf(paiements);
+        ordre.SetKeyRange(0, key, sizeof key, nullptr, 0);
+        positions = PositionsOf(ordre);
     }
-    // The walk's key changes with the kind: the payments were found first.
-    for (int32_t pos : positions) {
-        if (paiements.RePos(pos) < 0)
-            continue;
-        std::vector<unsigned char> lu(paiements.GetBuffer(), paiements.GetBuffer() + 560);
-        ConvertirPaiement(paiements.Rec(), devises, piece, conversion);
-        if (Written(paiements.Update(pos)))
-            continue;
-        std::memcpy(paiements.GetBuffer() + 38, lu.data() + 38, 9);
-        const tx::rec::Paiement p = paiements.Rec();
-        conversion.Ecrit(paiements.Update(pos),
-                         PaiementLogLine(TexteChamp(p.CodeTiers()), p.DatePaiement(), p.Montant(),
-                                         conversion.decimales, TexteChamp(p.CodeDevise())));
-    }
+    for (int32_t pos : positions)
+        if (paiements.RePos(pos) >= 0)
+            EcritPaiement(paiements, pos, devises, piece, conversion);
 }
 
 } // namespace
@@ -211,11 +283,17 @@ void ConvertirPieces(ConversionPaiements& conversion) {
     CPiece pieces;
     CGEcheance echeances;
     CPaiement paiements;
+    EDataTable ordrePaiements{int(tx::rec::Paiement::kTable)};
     CDevises devises;
-    // Key 2 holds the currency that the phase fills in: the documents are found first.
-    WalkWholeTable(pieces, 2);
-    const std::vector<int32_t> positions = PositionsOf(pieces);
+    // In the order of their key 2, which holds the currency that the phase fills in: the
+    // documents are found first, through a table object of their table that works out none of
+    // a document's computed fields, then each read once by its position.
+    EDataTable ordre{int(tx::rec::Piece::kTable)};
+    WalkWholeTable(ordre, 2);
+    const std::vector<int32_t> positions = PositionsOf(ordre);
     const std::unordered_set<std::string> avecComposants = PiecesAvecComposants();
+    const std::unordered_set<std::string> avecEcheances = PiecesAvecEcheances();
+    const std::unordered_set<std::string> references = ReferencesPaiements(ordrePaiements);
     conversion.progress.Begin(1, pieces);
     TraitementLot lot;
     for (int32_t pos : positions) {
@@ -234,8 +312,9 @@ void ConvertirPieces(ConversionPaiements& conversion) {
         if (remplie || tauxUn)
             conversion.Ecrit(pieces.Update(pos), titre + " " + DateTexte(piece.DatePiece()));
         ConvertirLignes(pieces, titre, conversion, avecComposants);
-        ConvertirEcheances(pieces, echeances, conversion);
-        ConvertirPaiements(pieces, paiements, devises, conversion);
+        if (avecEcheances.contains(ClePieceSansCasse(pieces.GetBuffer())))
+            ConvertirEcheances(pieces, echeances, conversion);
+        ConvertirPaiements(pieces, paiements, ordrePaiements, devises, references, conversion);
     }
 }
 

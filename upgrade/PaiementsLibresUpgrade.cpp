@@ -94,17 +94,23 @@ void ConvertirPaiementsLibres(ConversionPaiements& conversion) {
     CDevises devises;
     CEchLink liens;
     CGEcheance echeances;
-    // Key 3 (side, party, number, ordering value) is not changed by the phase.
-    WalkWholeTable(paiements, 3);
-    conversion.progress.Begin(2, paiements);
-    ForEachRecord(paiements, [&] {
-        tx::rec::Paiement p = paiements.Rec();
-        const Chaine tiers = TexteChamp(p.CodeTiers());
-        const Chaine detail = DateTexte(p.DatePaiement()) + " " + TexteChamp(p.Libelle());
-        if (AppartientAPiece(p)) {
+    // Key 3 (side, party, number, ordering value) is not changed by the phase. The walk reads
+    // the payments through a table object that works out none of their computed fields: most
+    // belong to a document and are only shown; the others are read again by the payments'
+    // table object before they change.
+    EDataTable ordre{int(tx::rec::Paiement::kTable)};
+    WalkWholeTable(ordre, 3);
+    conversion.progress.Begin(2, ordre);
+    ForEachRecord(ordre, [&] {
+        const tx::rec::Paiement lu(ordre.GetBuffer());
+        const Chaine tiers = TexteChamp(lu.CodeTiers());
+        const Chaine detail = DateTexte(lu.DatePaiement()) + " " + TexteChamp(lu.Libelle());
+        const int32_t pos = ordre.GetCurrent();
+        if (AppartientAPiece(lu) || paiements.RePos(pos) < 0) {
             conversion.progress.Step(tiers, detail);
             return true;
         }
+        tx::rec::Paiement p = paiements.Rec();
         if (p.NumLettrage() != 0 || p.CodeDeviseRef().empty())
             p.SetCodeDeviseRef(p.CodeDevise());
         p.SetTauxDevise(1);
@@ -127,8 +133,9 @@ void ConvertirPaiementsLibres(ConversionPaiements& conversion) {
             conversion.paiementsLog.WriteLine(PaiementLogLine(tiers, p.DatePaiement(), p.Montant(),
                                                               conversion.decimales, devise));
         }
-        conversion.Ecrit(paiements.Update(-1), PaiementLogLine(tiers, p.DatePaiement(), p.Montant(),
-                                                               conversion.decimales, devise));
+        conversion.Ecrit(
+            paiements.Update(pos),
+            PaiementLogLine(tiers, p.DatePaiement(), p.Montant(), conversion.decimales, devise));
         conversion.progress.Step(tiers, detail);
         return true;
     });

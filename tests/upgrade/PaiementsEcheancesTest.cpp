@@ -195,6 +195,41 @@ TEST_F(PaiementsEcheancesTest, PaymentsOfADocumentGetItsCurrencyAndTheirAmountsI
               apres);
 }
 
+// Two purchase-side documents of different kinds under one prefix and number, neither with
+// payments of its own: the payment recorded without a kind goes to the lower kind, whose
+// currency it takes, once; the other document keeps none.
+TEST_F(PaiementsEcheancesTest, APaymentWithoutKindGoesToTheLowerKindOfItsNumber) {
+    AddDevise("USD", 0, 0);
+    AddTaux("USD", 2);
+    for (const uint8_t kind : {uint8_t(13), uint8_t(12)})
+        Add<tx::rec::Piece>([&](tx::rec::Piece p) {
+            p.SetTypePiece(kind);
+            p.SetPrefixe("FA");
+            p.SetNumero(7);
+            p.SetDatePiece(EDate(2, 3, 2019));
+            p.SetCodeTiers("F1");
+            p.SetCodeDevise(kind == 12 ? "USD" : "");
+            p.SetTauxDevise(kind == 12 ? 2 : 0);
+        });
+    Add<Paiement>([](Paiement p) {
+        p.SetCote(2);
+        p.SetCodeTiers("F1");
+        p.SetNumPaiement(1);
+        p.SetPrefixe("FA");
+        p.SetNumero(7);
+        p.SetDatePaiement(EDate(5, 3, 2019));
+        p.SetMontant(40);
+    });
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(Rows<Paiement>([](Paiement p) {
+                  std::ostringstream out;
+                  out << int(p.TypePiece()) << " " << p.CodeDevise() << "/" << p.CodeDeviseRef()
+                      << " " << Amounts(p.Montant(), p.MontantDevise());
+                  return out.str();
+              }),
+              std::vector<std::string>{"12 USD/USD 40/40"});
+}
+
 TEST_F(PaiementsEcheancesTest, PaymentsOfNoDocumentLoseTheirLinksIntoTheLog) {
     AddDevise("USD", 0, 0);
     // An invoice's due date still to be settled, and a settled one.

@@ -280,7 +280,16 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string(tx::rec::Societe(record.GetBuffer()).CodeDepotDefaut()).c_str());
                 return tx::upgrade::RecalcArticles(dialog, &depot);
             },
-            2}),
+            2},
+        // The payments' currency conversion, cut among its documents: it runs in one
+        // transaction, so the next opening converts every payment and due date from what the
+        // older version left, none of them twice. The one marker left is the recalculation
+        // that the payments' relinking asked for, still to come after the conversion.
+        StepCut{"PaiementsEcheances", tx::dossier::UpgradeStep::UpgradePaiementsEcheances,
+                [](IProgressDlg* dialog) {
+                    return tx::upgrade::ConvertirPaiementsEcheances(Chaine(), dialog);
+                },
+                1}),
     [](const ::testing::TestParamInfo<StepCut>& info) { return info.param.name; });
 
 // The recalculation asked on the command line of a dossier already upgraded, and the one that
