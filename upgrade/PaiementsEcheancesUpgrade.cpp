@@ -49,28 +49,18 @@ std::unordered_set<std::string> PiecesAvecComposants() {
     return PiecesAvec(composants, [] { return true; });
 }
 
-// A document's key as its due dates' key compares it (ClePiece), letters in one case: a key that
-// minds case is only stricter.
-std::string ClePieceSansCasse(const unsigned char* key) {
-    std::string cle = ClePiece(key);
-    std::transform(cle.begin() + 1, cle.begin() + 5, cle.begin() + 1, ToUpperChar);
-    return cle;
+// A due date whose amount in currency is not settled yet: it takes its document's currency.
+bool EcheanceAConvertir(const tx::rec::GEcheance& e) {
+    return e.DeviseReglement().empty() || e.MontantDevise() != e.Montant();
 }
 
-// The keys (ClePieceSansCasse) of the documents that have a due date to convert (see
-// ConvertirEcheances), found in one walk over the due dates that works out none of their
-// computed fields: most documents have none, and their range need not be read.
+// The keys (ClePiece) of the documents that have a due date to convert, found in one walk over
+// the due dates that works out none of their computed fields: most documents have none, and
+// their range need not be read.
 std::unordered_set<std::string> PiecesAvecEcheances() {
     EDataTable echeances{int(tx::rec::GEcheance::kTable)};
-    WalkWholeTable(echeances, 0);
-    std::unordered_set<std::string> cles;
-    ForEachRecord(echeances, [&] {
-        const tx::rec::GEcheance e(echeances.GetBuffer());
-        if (e.DeviseReglement().empty() || e.MontantDevise() != e.Montant())
-            cles.insert(ClePieceSansCasse(echeances.GetBuffer()));
-        return true;
-    });
-    return cles;
+    return PiecesAvec(
+        echeances, [&] { return EcheanceAConvertir(tx::rec::GEcheance(echeances.GetBuffer())); });
 }
 
 // Lines and component lines without a currency get the document's and the default warehouse;
@@ -106,8 +96,8 @@ void ConvertirLignes(CPiece& pieces, const Chaine& titre, const ConversionPaieme
     });
 }
 
-// Due dates whose amount in currency is not settled yet take the document's currency and, for
-// a foreign one, its amounts converted at the document's rate.
+// Due dates to convert (EcheanceAConvertir) take the document's currency and, for a foreign
+// one, its amounts converted at the document's rate.
 void ConvertirEcheances(CPiece& pieces, CGEcheance& echeances,
                         const ConversionPaiements& conversion) {
     const tx::rec::Piece piece = pieces.Rec();
@@ -116,7 +106,7 @@ void ConvertirEcheances(CPiece& pieces, CGEcheance& echeances,
     const bool etrangere = TexteChamp(piece.CodeDevise()) != conversion.devise;
     ForEachRecord(echeances, [&] {
         tx::rec::GEcheance e = echeances.Rec();
-        if (!e.DeviseReglement().empty() && e.MontantDevise() == e.Montant())
+        if (!EcheanceAConvertir(e))
             return true;
         e.SetDeviseReglement(piece.CodeDevise());
         e.SetCodeDevise(piece.CodeDevise());
@@ -312,7 +302,7 @@ void ConvertirPieces(ConversionPaiements& conversion) {
         if (remplie || tauxUn)
             conversion.Ecrit(pieces.Update(pos), titre + " " + DateTexte(piece.DatePiece()));
         ConvertirLignes(pieces, titre, conversion, avecComposants);
-        if (avecEcheances.contains(ClePieceSansCasse(pieces.GetBuffer())))
+        if (avecEcheances.contains(ClePiece(pieces.GetBuffer())))
             ConvertirEcheances(pieces, echeances, conversion);
         ConvertirPaiements(pieces, paiements, ordrePaiements, devises, references, conversion);
     }

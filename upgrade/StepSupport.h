@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/AppServices.h"
+#include "core/CaseTables.h"
 #include "dossier/AppContext.h"
 #include "dossier/DossierSeams.h"
 #include "platform/engine/EDataTable.h"
@@ -54,12 +55,15 @@ inline std::vector<int32_t> PositionsOf(EDataTable& table) {
     return positions;
 }
 
-// A document's key as the keys of its lines compare it: its prefix ends at its terminator.
+// A document's key as the keys of its lines compare it: its prefix ends at its terminator, and
+// its letters are taken in one case (a key that minds case is only stricter, so a set of these
+// keys holds every document a look-up may find).
 inline std::string ClePiece(const unsigned char* key) {
     std::string cle(reinterpret_cast<const char*>(key), sizeof(sPieceKey));
     const size_t fin = cle.find('\0', 1);
     if (fin < 5)
         std::fill(cle.begin() + std::string::difference_type(fin), cle.begin() + 5, '\0');
+    std::transform(cle.begin() + 1, cle.begin() + 5, cle.begin() + 1, ToUpperChar);
     return cle;
 }
 
