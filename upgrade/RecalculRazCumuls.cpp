@@ -32,8 +32,7 @@ constexpr uint8_t kCodeTVAMax = 9;
 bool RecalculRun::RepareArticle(CArticle& articles, CArtFourn& liens, CComposant& composants,
                                 CFamille& familles) {
     // The walk reads the item as stored (its figures are not worked out on the read): one the
-    // repair and the clearing leave as it was is not written again, another is kept for the
-    // documents' posting, which writes it once with their figures.
+    // repair and the clearing leave as it was is not written again.
     const std::vector<unsigned char> lu(articles.GetBuffer(),
                                         articles.GetBuffer() + articles.GetSizeBuffer());
     tx::rec::Article a = articles.Rec();
@@ -60,7 +59,6 @@ bool RecalculRun::RepareArticle(CArticle& articles, CArtFourn& liens, CComposant
         a.SetCodeFourn(lien.CodeFournisseur());
         a.SetRefFourn(lien.RefFournisseur());
     }
-    articles.RazStocks();
     const std::string famille = KeyText(a.CodeFam(), 9);
     if (!a.CodeFam().empty() && familles.GetEqual(0, famille.data(), int(famille.size())) < 0)
         a.SetCodeFam("");
@@ -77,10 +75,15 @@ bool RecalculRun::RepareArticle(CArticle& articles, CArtFourn& liens, CComposant
         a.SetTVAAchat(0);
         ++m_bilan.tva;
     }
+    // An item the repair changed is written at once, as the lines' repair and the documents'
+    // calculation read it from the table; one whose figures alone are cleared waits for the
+    // posting, which reads those through itself.
+    const bool repare = std::memcmp(articles.GetBuffer(), lu.data(), lu.size()) != 0;
+    articles.RazStocks();
     articles.CalcStocks();
     articles.CalcFiguresStock();
     if (!articles.ChangeDepuis(lu) ||
-        m_stock->GardeArticle(articles.GetCurrent(), articles.GetBuffer()))
+        (!repare && m_stock->GardeArticle(articles.GetCurrent(), articles.GetBuffer())))
         return true;
     return Written(articles.Update(articles.GetCurrent()));
 }
