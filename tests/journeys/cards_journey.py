@@ -110,6 +110,9 @@ with Journey("cards") as j:
 
     with j.step("a supplier order of the new item"):
         j.menu("Achats", "Nouvelle pièce")
+        # The chooser of the document's kind is clicked once it is shown and active: on a busy
+        # machine a click made as soon as its buttons exist fell beside it.
+        j.wait_window("Tarlenix")
         j.press("Button", "Commande Fournisseur")
         j.wait_text("Nouvelle Commande Fournisseur", MAIN)
         supplier = field_after(j, "Code :", MAIN, role="Button")
