@@ -6,8 +6,10 @@
 // payments, N/4 customers) in TX_BENCH_DIR (default: the system's temporary folder), and its
 // database copied over a working dossier before each upgrading opening. The floors, raw SQLite
 // on the same files in the same run: every record of every table rewritten once, a table per
-// transaction (for the upgrading opening and the recalculation), and the database opened with
-// the dossier record read (for the opening with nothing to do).
+// transaction, its last byte changed so that what is stored changes (the library leaves a page
+// alone when a record is rewritten with the bytes it holds, so rewriting records as they are
+// only reads them), for the upgrading opening and the recalculation; and the database opened
+// with the dossier record read, for the opening with nothing to do.
 // TX_BENCH_BATCH sets the records of a step's committed batch; one larger than any table runs
 // every step in one transaction, as the opening did before steps were committed in batches.
 // The upgrading opening also reports the largest size its dossier's journal reached.
@@ -207,7 +209,9 @@ void RawRewriteFloor(benchmark::State& state) {
             &tables, nullptr);
         for (long number : tables) {
             const std::string rewrite =
-                "BEGIN IMMEDIATE; UPDATE t" + std::to_string(number) + " SET rec = rec; COMMIT";
+                "BEGIN IMMEDIATE; UPDATE t" + std::to_string(number) +
+                " SET rec = CAST(substr(rec, 1, length(rec) - 1) || CASE WHEN substr(rec, -1) = "
+                "x'00' THEN x'01' ELSE x'00' END AS BLOB) WHERE length(rec) > 0; COMMIT";
             if (sqlite3_exec(raw, rewrite.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
                 state.SkipWithError("the raw rewrite failed");
         }
