@@ -108,12 +108,15 @@ unsigned char* CPiece::SetKeyRangeLignes(bool lignesSeules) {
 }
 
 void CPiece::SetKeyRangePaiements(EDataTable* payments) {
-    if (payments == nullptr)
-        return;
+    if (payments != nullptr)
+        SetKeyRangePaiements(GetBuffer(), *payments);
+}
+
+void CPiece::SetKeyRangePaiements(const unsigned char* piece, EDataTable& payments) {
     unsigned char key[1 + sizeof(sPieceKey)];
-    key[0] = tx::documents::SidePaiement(int8_t(GetBuffer()[0]));
-    std::memcpy(key + 1, GetBuffer(), sizeof(sPieceKey));
-    payments->SetKeyRange(0, key, sizeof key, nullptr, 0);
+    key[0] = tx::documents::SidePaiement(int8_t(piece[0]));
+    std::memcpy(key + 1, piece, sizeof(sPieceKey));
+    payments.SetKeyRange(0, key, sizeof key, nullptr, 0);
 }
 
 void CPiece::SetKeyRangeEcheances(EDataTable& dueDates) const {

@@ -116,6 +116,8 @@ public:
     // Restricts `payments` (key 0: side byte, then the document key) to the current document;
     // nothing when none is given.
     void SetKeyRangePaiements(EDataTable* payments);
+    // The same for the document whose record is `piece`.
+    static void SetKeyRangePaiements(const unsigned char* piece, EDataTable& payments);
     // Restricts `dueDates` to the due dates of the document in the buffer.
     void SetKeyRangeEcheances(EDataTable& dueDates) const;
     bool GetExclusiveCursor(bool on = true);
@@ -459,6 +461,9 @@ private:
 
     // The document's payments, created on first need.
     std::unique_ptr<CPaiement> m_paiements;
+    // The payments' table read for the first one's mode only: it works out none of a payment's
+    // computed fields, which every update of the document would otherwise pay.
+    std::unique_ptr<EDataTable> m_premierPaiement;
     // The records as stored, read by CommeStocke (made at its first use).
     std::unique_ptr<EDataTable> m_stocke;
 };

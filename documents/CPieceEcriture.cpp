@@ -47,7 +47,9 @@ void CPiece::CompleteDateSeconde() {
 }
 
 void CPiece::CopyModeReglPremier() {
-    GDataTable& paiements = Paiements();
+    if (!m_temporaire && m_premierPaiement == nullptr)
+        m_premierPaiement = std::make_unique<EDataTable>(int(tx::rec::Paiement::kTable));
+    EDataTable& paiements = m_temporaire ? Paiements() : *m_premierPaiement;
     SetKeyRangePaiements(&paiements);
     if (paiements.GetFirst() < 0)
         return;

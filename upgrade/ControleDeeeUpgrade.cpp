@@ -1,7 +1,7 @@
 // Documents that carry an electrical eco-tax on a line while their own eco-tax total is 0 are
 // flagged for the check of that tax. Stock entries (13) and deposit invoices (19) have no such
 // tax and are not looked at. The lines are read in one walk for the documents that have such a
-// line, rather than each document's range of lines.
+// line, rather than each document's range of lines, and only those documents are read whole.
 #include "upgrade/UpgradeSteps.h"
 
 #include "dictionary/rec/Ligne.h"
@@ -14,7 +14,10 @@ namespace tx::upgrade {
 
 bool UpgradeControleDEEE(IProgressDlg* dialog) {
     CPiece pieces;
-    pieces.SetCurKey(0);
+    // The documents are walked through a table object that works out none of their computed
+    // fields; only those with such a line are read through their class.
+    EDataTable ordre{int(tx::rec::Piece::kTable)};
+    ordre.SetCurKey(0);
     // One phase per document kind.
     Reprise reprise(tx::dossier::UpgradeStep::UpgradeControleDEEE);
     // The window names the documents; its bar stays hidden.
@@ -28,19 +31,22 @@ bool UpgradeControleDEEE(IProgressDlg* dialog) {
     for (uint8_t kind = kCommandeFournisseur; kind <= kFacture; ++kind) {
         if (kind == kEntreeStock || kind == kFactureAcompte)
             continue;
-        pieces.SetKeyRange(0, &kind, 1, nullptr, 0);
-        const bool ok = ForEachRecord(pieces, reprise, kind, [&] {
-            progress.Step([&] { return TextesPiece(pieces); });
-            if (pieces.Rec().DEEEHorsNet() != 0 || pieces.Rec().TotalDEEE() != 0 ||
-                !avecDEEE.contains(ClePiece(pieces.GetBuffer())))
+        ordre.SetKeyRange(0, &kind, 1, nullptr, 0);
+        const bool ok = ForEachRecord(ordre, reprise, kind, [&] {
+            progress.Step([&] { return TextesPiece(tx::rec::Piece(ordre.GetBuffer())); });
+            if (!avecDEEE.contains(ClePiece(ordre.GetBuffer())))
+                return true;
+            if (!Relit(pieces, ordre))
+                return false;
+            if (pieces.Rec().DEEEHorsNet() != 0 || pieces.Rec().TotalDEEE() != 0)
                 return true;
             pieces.Rec().SetDEEEHorsNet(1);
-            return Written(pieces.Update(-1));
+            return Written(pieces.Update(ordre.GetCurrent()));
         });
         if (!ok)
             return false;
     }
-    return reprise.End(pieces);
+    return reprise.End(ordre);
 }
 
 } // namespace tx::upgrade

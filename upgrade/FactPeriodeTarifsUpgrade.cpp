@@ -26,35 +26,38 @@ constexpr uint8_t kTiersClient = 0;
 constexpr uint8_t kTiersFamille = 1;
 constexpr int kCodesTVA = 5;
 
+// The periodic invoices, their families' templates and the customers are read through table
+// objects that work out none of their computed fields: the invoices' stored part is all the
+// step reads and writes.
 bool RecupPieceDesModeles(PhaseProgress& progress) {
-    CFactPeriode factures;
-    CFactPeriode modeles;
-    CClient clients;
+    EDataTable factures{int(tx::rec::FactPeriode::kTable)};
+    EDataTable modeles{int(tx::rec::FactPeriode::kTable)};
+    EDataTable clients{int(tx::rec::Client::kTable)};
     factures.SetCurKey(1);
     factures.SetKeyRange(1, &kTiersClient, 1, nullptr, 0);
-    const auto texts = [&] {
-        return Lignes(factures.Rec().CodeTiers(), factures.Rec().TitrePiece());
-    };
+    const auto texts = [&] { return TextesFacture(tx::rec::FactPeriode(factures.GetBuffer())); };
     return ForEachRecord(factures, progress, 1, texts, [&] {
-        const tx::rec::FactPeriode f = factures.Rec();
+        tx::rec::FactPeriode f(factures.GetBuffer());
         unsigned char code[11] = {};
         std::memcpy(code, f.CodeTiers().data(), std::min(f.CodeTiers().size(), sizeof code - 1));
-        if (clients.GetEqualKey(code, 0, sizeof code) < 0 || clients.Rec().CodeFamille().empty())
+        if (clients.GetEqual(0, code, sizeof code) < 0)
+            return true;
+        const std::string_view famille = tx::rec::Client(clients.GetBuffer()).CodeFamille();
+        if (famille.empty())
             return true;
         // The family's template: same frequency, model kind, prefix and number.
         unsigned char key[22] = {kTiersFamille};
-        const std::string_view famille = clients.Rec().CodeFamille();
         std::memcpy(key + 1, famille.data(), famille.size());
         key[12] = f.Frequence();
         key[13] = f.TypePiece();
         std::memcpy(key + 14, factures.GetBuffer() + tx::rec::FactPeriode::kPiecePrefixeOffset, 8);
         if (modeles.GetEqual(0, key, sizeof key) < 0)
             return true;
-        const uint8_t recup = modeles.Rec().bRecupPiece();
+        const uint8_t recup = tx::rec::FactPeriode(modeles.GetBuffer()).bRecupPiece();
         if (f.bRecupPiece() == recup)
             return true;
-        tx::rec::FactPeriode(factures.GetBuffer()).SetbRecupPiece(recup);
-        return Written(factures.EDataTable::Update(-1));
+        f.SetbRecupPiece(recup);
+        return Written(factures.Update(-1));
     });
 }
 

@@ -48,15 +48,6 @@ void HistoriqueDevises(ConversionPaiements& conversion) {
     });
 }
 
-// A code as the keys compare it when they ignore case: the items whose picture or description
-// may need storing again are found by it, a key that minds case being only stricter.
-std::string CodeSansCasse(std::string_view code) {
-    std::string folded(code);
-    for (char& c : folded)
-        c = ToUpperChar(c);
-    return folded;
-}
-
 // The owners' codes (CodeSansCasse) of the records of `table` under the owner kind `kind` (its
 // key 0 led by that byte) that `sansDate` finds without a valid date, added to `codes`.
 template <class SansDate>
@@ -115,23 +106,30 @@ void Articles(ConversionPaiements& conversion) {
     CImages images;
     CDescArt descriptions;
     const std::unordered_set<std::string> sansDate = SansDateValide(images, descriptions);
-    WalkWholeTable(articles, 0);
-    conversion.progress.Begin(4, articles);
-    ForEachRecord(articles, [&] {
-        tx::rec::Article a = articles.Rec();
-        const Chaine code = TexteChamp(a.Code());
-        if (a.Option(0) != a.bActif()) {
-            a.SetOption(0, a.bActif());
-            const int32_t pos = articles.GetCurrent();
-            const bool locked = articles.Lock(pos);
-            const int32_t written = locked ? articles.Update(pos) : -1;
-            if (locked && written < 0)
-                articles.Unlock();
-            conversion.Ecrit(written, code);
+    // The items are walked through a table object that works out none of their computed
+    // fields; an item whose stored flag differs from its status's is read through its class,
+    // and decides as before (a read of an item leaves its status and options as stored).
+    EDataTable ordre{int(tx::rec::Article::kTable)};
+    WalkWholeTable(ordre, 0);
+    conversion.progress.Begin(4, ordre);
+    ForEachRecord(ordre, [&] {
+        const tx::rec::Article lu(ordre.GetBuffer());
+        const Chaine code = TexteChamp(lu.Code());
+        if (lu.Option(0) != CArticle::Actif(lu.Statut()) && Relit(articles, ordre)) {
+            tx::rec::Article a = articles.Rec();
+            if (a.Option(0) != a.bActif()) {
+                a.SetOption(0, a.bActif());
+                const int32_t pos = articles.GetCurrent();
+                const bool locked = articles.Lock(pos);
+                const int32_t written = locked ? articles.Update(pos) : -1;
+                if (locked && written < 0)
+                    articles.Unlock();
+                conversion.Ecrit(written, code);
+            }
         }
-        if (sansDate.contains(CodeSansCasse(a.Code())))
-            ImageEtDescription(a.Code(), images, descriptions, conversion);
-        conversion.progress.Step(code, TexteChamp(a.Designation()));
+        if (sansDate.contains(CodeSansCasse(lu.Code())))
+            ImageEtDescription(lu.Code(), images, descriptions, conversion);
+        conversion.progress.Step(code, TexteChamp(lu.Designation()));
         return true;
     });
 }

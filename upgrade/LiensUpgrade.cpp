@@ -55,8 +55,10 @@ bool RebuildLiensEcheances(IProgressDlg* dialog) {
     PhaseProgress progress(dialog, 0);
     const auto texts = [&] { return TextesPaiement(payments.Rec()); };
     progress.Begin(0, payments);
-    // The payments' positions read first: each write would have the walk read its range again.
-    for (const int32_t at : PositionsOf(payments)) {
+    // The payments' positions read first, through a table object that works out none of their
+    // computed fields: each write would have the walk read its range again.
+    EDataTable ordre{int(tx::rec::Paiement::kTable)};
+    for (const int32_t at : PositionsOf(ordre)) {
         if (payments.RePos(at) != at)
             return false;
         progress.Step(texts);

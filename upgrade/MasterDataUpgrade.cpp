@@ -120,7 +120,9 @@ bool RecalcArticles(IProgressDlg* dialog, const Chaine* depotReappro) {
 
 bool UpgradeClientsFactPeriode(IProgressDlg* dialog) {
     CClient clients;
-    CFactPeriode factures;
+    // Read through a table object that works out none of their computed fields: only their
+    // customers' codes are needed.
+    EDataTable factures{int(tx::rec::FactPeriode::kTable)};
     Reprise reprise(tx::dossier::UpgradeStep::UpgradeClientsFactPeriode);
     PhaseProgress progress(dialog, 0, CaptionTraitement(), &reprise);
     // The customers' periodic invoices in their customers' order: each customer that has one is
@@ -129,12 +131,11 @@ bool UpgradeClientsFactPeriode(IProgressDlg* dialog) {
     factures.SetCurKey(1);
     factures.SetKeyRange(1, &kFactureDeClient, 1, nullptr, 0);
     std::string precedent;
-    const auto texts = [&] {
-        return Lignes(factures.Rec().CodeTiers(), factures.Rec().TitrePiece());
-    };
+    const auto texts = [&] { return TextesFacture(tx::rec::FactPeriode(factures.GetBuffer())); };
     return ForEachRecord(factures, progress, 1, texts,
                          [&] {
-                             const std::string code(factures.Rec().CodeTiers());
+                             const std::string code(
+                                 tx::rec::FactPeriode(factures.GetBuffer()).CodeTiers());
                              if (code == precedent)
                                  return true;
                              precedent = code;

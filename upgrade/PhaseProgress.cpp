@@ -4,6 +4,9 @@
 #include "core/ResourceText.h"
 #include "documents/CPiece.h"
 #include "resources/StringIds.h"
+#include "tables/base/AppTables.h"
+#include "tables/company/TitrePiece.h"
+#include "tables/company/TitresPieces.h"
 
 namespace tx::upgrade {
 
@@ -31,6 +34,18 @@ void PhaseProgress::Step(const Chaine& operation, const Chaine& detail) {
 
 std::pair<Chaine, Chaine> TextesPiece(CPiece& pieces) {
     return {pieces.GetTitre(false), DateTexte(pieces.Rec().DatePiece())};
+}
+
+std::pair<Chaine, Chaine> TextesPiece(const tx::rec::Piece& piece) {
+    return {tx::pieces::TitrePiece(piece.TypePiece(), piece.Prefixe(), piece.Numero(),
+                                   piece.TotalHT(), false),
+            DateTexte(piece.DatePiece())};
+}
+
+std::pair<Chaine, Chaine> TextesFacture(const tx::rec::FactPeriode& facture) {
+    return {
+        TexteChamp(facture.CodeTiers()),
+        tx::tables::TitrePiece(facture.TypePiece(), facture.PiecePrefixe(), facture.PieceNumero())};
 }
 
 Chaine CaptionTraitement() {

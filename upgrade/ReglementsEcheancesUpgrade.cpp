@@ -28,6 +28,9 @@ constexpr int8_t kFactureParDefaut = tx::documents::kFacture;
 
 struct Tables {
     CPaiement paiements;
+    // The payments' table as walks and look-ups that need none of a payment's computed fields
+    // read it: a payment is read through its class only when the step may change it.
+    EDataTable ordre{int(tx::rec::Paiement::kTable)};
     CGEcheance echeances;
     CEchLink liens;
     CPiece pieces;
@@ -41,12 +44,15 @@ void StepPaiement(PhaseProgress& progress, const tx::rec::Paiement& p) {
 // can pay; it is rewritten when it found one.
 bool RelieGroupes(Tables& t, PhaseProgress& progress) {
     WalkWholeTable(t.paiements, 3);
-    progress.Begin(1, t.paiements);
-    return ForEachRecord(t.paiements, [&] {
-        const tx::rec::Paiement p = t.paiements.Rec();
-        StepPaiement(progress, p);
-        if (p.NumLettrage() <= 1)
+    WalkWholeTable(t.ordre, 3);
+    progress.Begin(1, t.ordre);
+    return ForEachRecord(t.ordre, [&] {
+        StepPaiement(progress, tx::rec::Paiement(t.ordre.GetBuffer()));
+        if (tx::rec::Paiement(t.ordre.GetBuffer()).NumLettrage() <= 1)
             return true;
+        if (!Relit(t.paiements, t.ordre))
+            return false;
+        const tx::rec::Paiement p = t.paiements.Rec();
         bool trouvee = false;
         for (int32_t pos = RangeLettrage(t.echeances, t.paiements); pos >= 0;
              pos = t.echeances.GetNext()) {
@@ -65,7 +71,7 @@ bool RelieGroupes(Tables& t, PhaseProgress& progress) {
             if (!Written(t.echeances.Update(-1)))
                 return false;
         }
-        return !trouvee || Written(t.paiements.Update(-1));
+        return !trouvee || Written(t.paiements.Update(t.ordre.GetCurrent()));
     });
 }
 
@@ -136,8 +142,9 @@ bool RattachePaiements(Tables& t, PhaseProgress& progress) {
     // A payment that settles a due date takes a new number, which moves it in every key
     // that holds its number: the payments are found first.
     WalkWholeTable(t.paiements, 3);
-    progress.Begin(2, t.paiements);
-    for (int32_t pos : PositionsOf(t.paiements)) {
+    WalkWholeTable(t.ordre, 3);
+    progress.Begin(2, t.ordre);
+    for (int32_t pos : PositionsOf(t.ordre)) {
         if (t.paiements.RePos(pos) < 0)
             return false;
         tx::rec::Paiement p = t.paiements.Rec();
@@ -169,24 +176,31 @@ bool RattachePaiements(Tables& t, PhaseProgress& progress) {
 }
 
 // Pass 3: a due date whose group no payment of its party holds any more is no longer settled.
+// The due dates are walked through a table object that works out none of their computed
+// fields; one to change is read through its class.
 bool LibereEcheancesOrphelines(Tables& t, PhaseProgress& progress) {
+    EDataTable ordre{int(tx::rec::GEcheance::kTable)};
     WalkWholeTable(t.echeances, 0);
-    progress.Begin(3, t.echeances);
-    t.paiements.SetCurKey(2);
-    return ForEachRecord(t.echeances, [&] {
-        tx::rec::GEcheance e = t.echeances.Rec();
+    WalkWholeTable(ordre, 0);
+    progress.Begin(3, ordre);
+    t.ordre.SetCurKey(2);
+    return ForEachRecord(ordre, [&] {
+        const tx::rec::GEcheance lue(ordre.GetBuffer());
         progress.Step(
-            [&] { return std::pair(TexteChamp(e.CodeTiers()), DateTexte(e.DateEcheance())); });
-        if (e.NumLettrage() < 1)
+            [&] { return std::pair(TexteChamp(lue.CodeTiers()), DateTexte(lue.DateEcheance())); });
+        if (lue.NumLettrage() < 1)
             return true;
-        const auto key = CleTiers(e.Cote(), e.CodeTiers(), e.NumLettrage());
-        t.paiements.SetKeyRange(2, key.data(), int(key.size()), nullptr, 0);
-        if (t.paiements.GetFirst() >= 0)
+        const auto key = CleTiers(lue.Cote(), lue.CodeTiers(), lue.NumLettrage());
+        t.ordre.SetKeyRange(2, key.data(), int(key.size()), nullptr, 0);
+        if (t.ordre.GetFirst() >= 0)
             return true;
+        if (!Relit(t.echeances, ordre))
+            return false;
+        tx::rec::GEcheance e = t.echeances.Rec();
         e.SetRegle(0);
         e.SetRegleDevise(0);
         e.SetNumLettrage(0);
-        return Written(t.echeances.Update(-1));
+        return Written(t.echeances.Update(ordre.GetCurrent()));
     });
 }
 

@@ -7,6 +7,8 @@
 
 #include "core/AppServices.h"
 #include "core/CaseTables.h"
+#include "dictionary/rec/FactPeriode.h"
+#include "dictionary/rec/Piece.h"
 #include "dossier/AppContext.h"
 #include "dossier/DossierSeams.h"
 #include "platform/engine/EDataTable.h"
@@ -46,6 +48,14 @@ inline void WalkWholeTable(EDataTable& table, int key) {
     table.SetKeyRange(key, nullptr, 0, nullptr, 0);
 }
 
+// The record a walk of `ordre` stands on read again through `table`, an object of the same
+// table whose class works out the record's computed fields (false when it is gone): a step that
+// finds its records through a table object that works out none of them reads through the class
+// only the records it may change.
+inline bool Relit(EDataTable& table, const EDataTable& ordre) {
+    return table.RePos(ordre.GetCurrent()) >= 0;
+}
+
 // The positions of the records of the table's range, in the current key's order: a step whose
 // writes change the key it walks finds its records first.
 inline std::vector<int32_t> PositionsOf(EDataTable& table) {
@@ -65,6 +75,15 @@ inline std::string ClePiece(const unsigned char* key) {
         std::fill(cle.begin() + std::string::difference_type(fin), cle.begin() + 5, '\0');
     std::transform(cle.begin() + 1, cle.begin() + 5, cle.begin() + 1, ToUpperChar);
     return cle;
+}
+
+// A code as the keys compare it when they ignore case: a set of these codes holds every record
+// a look-up by its code may find, a key that minds case being only stricter.
+inline std::string CodeSansCasse(std::string_view code) {
+    std::string folded(code);
+    for (char& c : folded)
+        c = ToUpperChar(c);
+    return folded;
 }
 
 // The keys (ClePiece) of the documents that have a record in `lignes` (a table of document
@@ -237,6 +256,12 @@ Chaine DateTexte(const EDate& date);
 
 // A document's title and date, as the progress window shows a document.
 std::pair<Chaine, Chaine> TextesPiece(CPiece& pieces);
+// The same from a document record read without its computed fields.
+std::pair<Chaine, Chaine> TextesPiece(const tx::rec::Piece& piece);
+
+// A periodic invoice's customer and the title of its model document, as the progress window
+// shows a periodic invoice.
+std::pair<Chaine, Chaine> TextesFacture(const tx::rec::FactPeriode& facture);
 
 // The caption of a step that walks its table in one go: "Traitement en cours...".
 Chaine CaptionTraitement();

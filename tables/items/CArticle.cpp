@@ -273,7 +273,7 @@ void CArticle::CalcExtensions() {
         a.SetArrondi(n,
                      societe.arrondiDefaut != 0 ? societe.arrondiDefaut : a.bCalculTTCAchatCoef());
     AppliqueNouveauxPrix();
-    a.SetbActif(a.Statut() != 0 && a.Statut() != 2);
+    a.SetbActif(Actif(a.Statut()));
     a.SetbStatut2(a.Statut() == 2);
     a.SetLibTypeArticle(ResourceText(a.TypeArticle() == 1   ? ids::kTypeCompose
                                      : a.TypeArticle() == 2 ? ids::kTypeForfait

@@ -85,6 +85,8 @@ public:
     bool PassesEveryRecord() const override { return IsExactly<CArticle>() && sFiltre == nullptr; }
     bool IsNonStocke(bool avecForfaits) const { return IsNonStocke(Rec(), avecForfaits); }
     static bool IsNonStocke(const tx::rec::Article& a, bool avecForfaits);
+    // The active flag a read of the item works out of its status.
+    static uint8_t Actif(int16_t statut) { return statut != 0 && statut != 2; }
     // Whether the item may be entered on a purchase document (its first option).
     bool IsFacturableAchat() const { return Rec().Option(0) != 0; }
     // The distinct non-empty values of range `gamme` (1 to 3) among the variants of `master`

@@ -15,6 +15,7 @@
 #include "dictionary/rec/LigneComp.h"
 #include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
+#include "tables/items/ArticleCounter.h"
 #include "tables/reference/CImages.h"
 
 #include <fstream>
@@ -357,7 +358,10 @@ TEST_F(PaiementsEcheancesTest, CurrenciesItemsFamiliesAndCustomersAreCompleted) 
             c.SetsCliCode(*devise != 0 ? "C2" : "C1");
             c.SetCodeDevise(devise);
         });
+    const long calculs = ArticleCalcExtCount();
     ASSERT_TRUE(Run());
+    // Only the three items whose flag changes are read through their class.
+    EXPECT_EQ(ArticleCalcExtCount() - calculs, 3);
     EDate today;
     today.Today();
     EXPECT_EQ(Rows<tx::rec::HistDev>([&](tx::rec::HistDev h) {
