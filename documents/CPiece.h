@@ -14,6 +14,7 @@
 #include "tables/company/PieceKey.h"
 #include "tables/payments/CPaiement.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -459,6 +460,17 @@ private:
 
     // The document's payments, created on first need.
     std::unique_ptr<CPaiement> m_paiements;
+    // The first payment's method as CalcReglements last found it walking the payments of the
+    // document at `pos` (none when it has no payment), for the rewrite of UpdateSiChange that
+    // follows it: that rewrite copies it without reading the payments again.
+    struct PremierReglement {
+        int32_t pos = -1;
+        bool aucun = false;
+        std::array<unsigned char, tx::rec::Piece::kCodeModeReglPremierWidth> code{};
+    };
+    PremierReglement m_premierReglement;
+    // Set while UpdateSiChange completes the record.
+    bool m_premierDuCalcul = false;
     // The records as stored, read by CommeStocke (made at its first use).
     std::unique_ptr<EDataTable> m_stocke;
 };

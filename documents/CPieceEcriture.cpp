@@ -47,11 +47,18 @@ void CPiece::CompleteDateSeconde() {
 }
 
 void CPiece::CopyModeReglPremier() {
+    // A code filling the 7 bytes is copied without a terminator.
+    if (m_premierDuCalcul && m_premierReglement.pos >= 0 &&
+        m_premierReglement.pos == GetCurrent()) {
+        if (!m_premierReglement.aucun)
+            std::memcpy(GetBuffer() + Piece::kCodeModeReglPremierOffset,
+                        m_premierReglement.code.data(), m_premierReglement.code.size());
+        return;
+    }
     GDataTable& paiements = Paiements();
     SetKeyRangePaiements(&paiements);
     if (paiements.GetFirst() < 0)
         return;
-    // A code filling the 7 bytes is copied without a terminator.
     std::memcpy(GetBuffer() + Piece::kCodeModeReglPremierOffset,
                 paiements.GetBuffer() + tx::rec::Paiement::kCodeModeReglOffset,
                 Piece::kCodeModeReglPremierWidth);
@@ -147,7 +154,10 @@ bool CPiece::CommeStocke() {
 }
 
 int32_t CPiece::UpdateSiChange() {
+    // The document was just calculated: its payments' walk told its first payment's method.
+    m_premierDuCalcul = true;
     CompleteUpdate();
+    m_premierDuCalcul = false;
     AjouteLienPiece();
     return CommeStocke() ? GetCurrent() : GDataTable::Update(-1);
 }
