@@ -26,6 +26,7 @@ class CArticle;
 class CFraisPort;
 class ChoiceList;
 class CLiensPieces;
+class CPieceID;
 class CWnd;
 class IProgressDlg;
 namespace tx::stats {
@@ -216,6 +217,9 @@ public:
     // through their table class so that their computed parts (a down payment's HT and VAT) are
     // there.
     CPaiement& Paiements();
+    // The registry of document identifiers, made at its first use and kept with this object:
+    // a pass that writes many documents opens it once.
+    CPieceID& Identifiants();
 
     // Walks the lines in key order, rewrites those that need it and adds each into the totals;
     // with a target, copies them (re-keyed to the target when asked) into the target's lines.
@@ -473,6 +477,7 @@ private:
     bool m_premierDuCalcul = false;
     // The records as stored, read by CommeStocke (made at its first use).
     std::unique_ptr<EDataTable> m_stocke;
+    std::unique_ptr<CPieceID> m_identifiants;
 };
 
 class CPieceTemp : public CPiece {

@@ -73,6 +73,12 @@ CPaiement& CPiece::Paiements() {
     return *m_paiements;
 }
 
+CPieceID& CPiece::Identifiants() {
+    if (m_identifiants == nullptr)
+        m_identifiants = std::make_unique<CPieceID>();
+    return *m_identifiants;
+}
+
 void CPiece::AjouteLienPiece() {
     if (!m_sideEffects || Rec().TypePieceSuite() == 0)
         return;
