@@ -1,6 +1,7 @@
 #include "documents/CPiece.h"
 
 #include "dictionary/rec/Piece.h"
+#include "documents/CPieceID.h"
 #include "documents/DocumentContext.h"
 #include "tables/company/CLock.h"
 #include "tables/reference/CFraisPort.h"

@@ -14,6 +14,7 @@
 #include "tables/company/PieceKey.h"
 #include "tables/payments/CPaiement.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +26,7 @@ class CArticle;
 class CFraisPort;
 class ChoiceList;
 class CLiensPieces;
+class CPieceID;
 class CWnd;
 class IProgressDlg;
 namespace tx::stats {
@@ -217,6 +219,9 @@ public:
     // through their table class so that their computed parts (a down payment's HT and VAT) are
     // there.
     CPaiement& Paiements();
+    // The registry of document identifiers, made at its first use and kept with this object:
+    // a pass that writes many documents opens it once.
+    CPieceID& Identifiants();
 
     // Walks the lines in key order, rewrites those that need it and adds each into the totals;
     // with a target, copies them (re-keyed to the target when asked) into the target's lines.
@@ -464,8 +469,20 @@ private:
     // The payments' table read for the first one's mode only: it works out none of a payment's
     // computed fields, which every update of the document would otherwise pay.
     std::unique_ptr<EDataTable> m_premierPaiement;
+    // The first payment's method as CalcReglements last found it walking the payments of the
+    // document at `pos` (none when it has no payment), for the rewrite of UpdateSiChange that
+    // follows it: that rewrite copies it without reading the payments again.
+    struct PremierReglement {
+        int32_t pos = -1;
+        bool aucun = false;
+        std::array<unsigned char, tx::rec::Piece::kCodeModeReglPremierWidth> code{};
+    };
+    PremierReglement m_premierReglement;
+    // Set while UpdateSiChange completes the record.
+    bool m_premierDuCalcul = false;
     // The records as stored, read by CommeStocke (made at its first use).
     std::unique_ptr<EDataTable> m_stocke;
+    std::unique_ptr<CPieceID> m_identifiants;
 };
 
 class CPieceTemp : public CPiece {

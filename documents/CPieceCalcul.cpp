@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace tx::documents;
@@ -249,6 +250,7 @@ void CPiece::CalcTotaux(bool convertir) {
 bool CPiece::CalcReglements(CPiece* target, bool convertir) {
     Piece piece = Rec();
     const int kind = piece.TypePiece();
+    m_premierReglement.pos = -1;
     // Nothing to copy: the down payment stays with the document it was paid on. A deposit
     // invoice typed in by hand has payments of its own.
     if (kind == kFactureAcompte && CalcReglementAcompte(convertir))
@@ -262,8 +264,12 @@ bool CPiece::CalcReglements(CPiece* target, bool convertir) {
     SetKeyRangePaiements(&paiements);
     bool ok = true;
     int n = 0;
+    m_premierReglement.aucun = true;
     for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext()) {
         const auto p = View<Paiement>(paiements);
+        if (std::exchange(m_premierReglement.aucun, false))
+            std::memcpy(m_premierReglement.code.data(), p.Data() + Paiement::kCodeModeReglOffset,
+                        m_premierReglement.code.size());
         if (piece.CodeModeReglPremier().empty() || (++n == 1 && kind == kTicket)) {
             if (!p.CodeModeRegl().empty()) {
                 piece.SetCodeModeReglPremier(p.CodeModeRegl());
@@ -287,6 +293,7 @@ bool CPiece::CalcReglements(CPiece* target, bool convertir) {
             piece.SetAcomptesTVAParCode(code, piece.AcomptesTVAParCode(code) + p.TVAAcompte());
         }
     }
+    m_premierReglement.pos = GetCurrent();
     CalcHorsAcomptes();
     piece.SetTotalPaiements(piece.TotalPaiements() - piece.RenduMonnaie());
     return ok;

@@ -47,13 +47,20 @@ void CPiece::CompleteDateSeconde() {
 }
 
 void CPiece::CopyModeReglPremier() {
+    // A code filling the 7 bytes is copied without a terminator.
+    if (m_premierDuCalcul && m_premierReglement.pos >= 0 &&
+        m_premierReglement.pos == GetCurrent()) {
+        if (!m_premierReglement.aucun)
+            std::memcpy(GetBuffer() + Piece::kCodeModeReglPremierOffset,
+                        m_premierReglement.code.data(), m_premierReglement.code.size());
+        return;
+    }
     if (!m_temporaire && m_premierPaiement == nullptr)
         m_premierPaiement = std::make_unique<EDataTable>(int(tx::rec::Paiement::kTable));
     EDataTable& paiements = m_temporaire ? Paiements() : *m_premierPaiement;
     SetKeyRangePaiements(&paiements);
     if (paiements.GetFirst() < 0)
         return;
-    // A code filling the 7 bytes is copied without a terminator.
     std::memcpy(GetBuffer() + Piece::kCodeModeReglPremierOffset,
                 paiements.GetBuffer() + tx::rec::Paiement::kCodeModeReglOffset,
                 Piece::kCodeModeReglPremierWidth);
@@ -66,6 +73,12 @@ CPaiement& CPiece::Paiements() {
         m_paiements->SetReadLinks(false);
     }
     return *m_paiements;
+}
+
+CPieceID& CPiece::Identifiants() {
+    if (m_identifiants == nullptr)
+        m_identifiants = std::make_unique<CPieceID>();
+    return *m_identifiants;
 }
 
 void CPiece::AjouteLienPiece() {
@@ -149,7 +162,10 @@ bool CPiece::CommeStocke() {
 }
 
 int32_t CPiece::UpdateSiChange() {
+    // The document was just calculated: its payments' walk told its first payment's method.
+    m_premierDuCalcul = true;
     CompleteUpdate();
+    m_premierDuCalcul = false;
     AjouteLienPiece();
     return CommeStocke() ? GetCurrent() : GDataTable::Update(-1);
 }

@@ -71,8 +71,8 @@ bool EffetsDossier::MajStockLignes(CPiece& piece, IProgressDlg* progress, int co
 bool EffetsDossier::ApresEcriture(CPiece& piece, bool chiffres) {
     if (!piece.HasSideEffects())
         return true;
-    CPieceID ids;
-    return ids.AddPiece(piece.Key()) >= 0 && CPiece::MajTiers(piece.GetBuffer(), true, chiffres);
+    return piece.Identifiants().AddPiece(piece.Key()) >= 0 &&
+           CPiece::MajTiers(piece.GetBuffer(), true, chiffres);
 }
 
 bool EffetsDossier::RetireTiers(const unsigned char* stored, bool payes) {

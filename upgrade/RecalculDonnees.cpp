@@ -81,9 +81,15 @@ bool RecalculRun::Avance() {
 }
 
 bool RecalculRun::Vide(int table) {
+    // The positions first (the records read without their links), then each record deleted by
+    // its position: a walk that deletes as it goes starts its query again after every deletion.
     GDataTable records(table);
-    records.SetKeyRange(0, nullptr, 0, nullptr, 0);
-    return records.DeleteLoop();
+    records.SetReadLinks(false);
+    WalkWholeTable(records, 0);
+    for (const int32_t pos : PositionsOf(records))
+        if (!records.DeleteOne(pos))
+            return false;
+    return true;
 }
 
 bool RecalculRun::Execute() {

@@ -1,17 +1,21 @@
 // What the data recalculation writes: the item and statistics records its documents post into
 // are kept in memory from one document to the next, and the figures it leaves are those of each
 // document writing its own records at its end, whatever the number of records kept; a document
-// computed again to the figures it holds is not rewritten.
+// computed again to the figures it holds is not rewritten, and one rewritten takes its first
+// payment's method.
 #include "tests/upgrade/UpgradeSupport.h"
 
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/Paiement.h"
 #include "dictionary/rec/Piece.h"
+#include "dossier/PieceKinds.h"
 #include "platform/engine/ESchema.h"
 #include "tests/support/RefuseWrites.h"
 #include "upgrade/RecalculDonnees.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -102,4 +106,72 @@ TEST_F(RecalculEcrituresTest, ARecalculationOfRightFiguresRewritesNoDocumentAndN
         EXPECT_EQ(tx::test::FirstDifference(tx::test::DumpRecalculatedRecords(DataFolder()), juste),
                   "");
     }
+}
+
+// A document the recalculation rewrites takes the method of its first payment as its first
+// payment's method, all 7 bytes of it; one without payments keeps the method it held.
+TEST_F(RecalculEcrituresTest, ARewrittenDocumentTakesItsFirstPaymentsMethod) {
+    using tx::documents::kFacture;
+    tx::test::FillOldDossier(DataFolder(), 40, 0);
+    const std::string saved = Database() + ".old";
+    fs::copy_file(Database(), saved);
+    OpenedWith(0, saved, settings.values);
+    StartApp();
+    ASSERT_EQ(app->OpenDossier(path.c_str()), 1);
+    // The method of each invoice's payment, by invoice prefix and number; one fills its 7 bytes.
+    const auto facture = [](auto r) {
+        return std::string(r.Prefixe()) + std::to_string(r.Numero());
+    };
+    std::map<std::string, std::string> methodes;
+    {
+        EDataTable paiements(tx::rec::Paiement::kTable);
+        for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext()) {
+            tx::rec::Paiement p(paiements.GetBuffer());
+            if (p.TypePiece() != kFacture || facture(p) != "FA1")
+                continue;
+            std::memcpy(p.Data() + tx::rec::Paiement::kCodeModeReglOffset, "CHEQUES", 7);
+            ASSERT_GE(paiements.Update(pos), 0);
+        }
+        for (int32_t pos = paiements.GetFirst(); pos >= 0; pos = paiements.GetNext()) {
+            const tx::rec::Paiement p(paiements.GetBuffer());
+            if (p.TypePiece() == kFacture)
+                methodes.emplace(facture(p), std::string(p.CodeModeRegl()).substr(0, 7));
+        }
+    }
+    ASSERT_EQ(methodes.at("FA1"), "CHEQUES");
+    // Every invoice's stored method and paid total spoilt: each is rewritten.
+    int sansPaiement = 0;
+    {
+        EDataTable pieces(tx::rec::Piece::kTable);
+        for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext()) {
+            tx::rec::Piece p(pieces.GetBuffer());
+            if (p.TypePiece() != kFacture)
+                continue;
+            p.SetCodeModeReglPremier("ZZZ");
+            p.SetTotalPaiements(12345);
+            ASSERT_GE(pieces.Update(pos), 0);
+            sansPaiement += methodes.count(facture(p)) == 0 ? 1 : 0;
+        }
+    }
+    ASSERT_GT(sansPaiement, 0);
+    tx::upgrade::RecalculBilan bilan;
+    ASSERT_EQ(tx::upgrade::RecalculDonnees(nullptr, {}, bilan), tx::upgrade::RecalculFin::Fait);
+    {
+        EDataTable pieces(tx::rec::Piece::kTable);
+        for (int32_t pos = pieces.GetFirst(); pos >= 0; pos = pieces.GetNext()) {
+            const tx::rec::Piece p(pieces.GetBuffer());
+            if (p.TypePiece() != kFacture)
+                continue;
+            SCOPED_TRACE(facture(p));
+            const auto methode = methodes.find(facture(p));
+            const std::string premier(
+                reinterpret_cast<const char*>(pieces.GetBuffer() +
+                                              tx::rec::Piece::kCodeModeReglPremierOffset),
+                tx::rec::Piece::kCodeModeReglPremierWidth);
+            EXPECT_EQ(premier.substr(0, premier.find('\0')),
+                      methode != methodes.end() ? methode->second : "ZZZ");
+            EXPECT_NE(p.TotalPaiements(), 12345);
+        }
+    }
+    app->ReleaseTables();
 }
