@@ -311,6 +311,41 @@ int OneLineLabelWidth(const DialogControl& c, QWidget* w, int height) {
     return metrics.horizontalAdvance(label->text().trimmed()) + 1;
 }
 
+// A label widened to its caption (OneLineLabelWidth) stops short of a control that its template
+// puts after it on the same line, past its own box: drawn over by that control, the end of the
+// caption was lost. Its font is made up to two points smaller as far as that lets the caption
+// fit the room left before the control; `r` is the label's place, cut back to that room.
+void FitLabelBeforeNeighbour(const DialogTemplate& tpl, size_t index, QWidget* w, QRect& r) {
+    const DialogControl& c = tpl.controls[index];
+    const int boxRight = DluToPixelsX(c.x) + DluToPixelsX(c.cx);
+    if (r.width() <= DluToPixelsX(c.cx))
+        return;
+    int limit = r.x() + r.width();
+    for (size_t j = 0; j < tpl.count; ++j) {
+        const DialogControl& o = tpl.controls[j];
+        if (j == index || o.x < 0 || o.kind == ControlKind::Group)
+            continue;
+        const int top = DluToPixelsY(o.y), left = DluToPixelsX(o.x);
+        if (left >= boxRight && left < limit && top < r.y() + r.height() &&
+            top + DluToPixelsY(o.cy) > r.y())
+            limit = left;
+    }
+    if (limit == r.x() + r.width())
+        return;
+    const int room = std::max(limit - r.x() - 2, DluToPixelsX(c.cx));
+    auto* label = static_cast<QLabel*>(w);
+    QFont font = label->font();
+    const QString text = label->text().trimmed();
+    const qreal drawn = font.pointSizeF();
+    for (qreal size = drawn - 0.5;
+         drawn > 0 && size >= drawn - 2 && QFontMetrics(font).horizontalAdvance(text) + 1 > room;
+         size -= 0.5)
+        font.setPointSizeF(size);
+    if (font != label->font())
+        label->setFont(font);
+    r.setWidth(room);
+}
+
 // A check box or radio button drawn two lines high in its template wraps its caption there
 // (the buttons here draw one line only): the caption is cut at the last blanks that let each
 // line fit beside the box, so the end of a long caption is not lost past the control's edge.
@@ -381,6 +416,7 @@ QSize BuildDialogControls(const DialogTemplate& tpl, QWidget* parent) {
                 combo ? std::min(DluToPixelsY(c.cy), w->sizeHint().height()) : DluToPixelsY(c.cy);
             QRect r(DluToPixelsX(c.x), DluToPixelsY(c.y), DluToPixelsX(c.cx), height);
             r.setWidth(std::max(r.width(), OneLineLabelWidth(c, w, r.height())));
+            FitLabelBeforeNeighbour(tpl, i, w, r);
             w->setGeometry(r);
             WrapButtonCaption(c, w, r.size());
             const char* a = c.anchor ? c.anchor : "";

@@ -128,6 +128,14 @@ void BuildControls(const tx::ui::DialogControl (&controls)[N], QWidget* parent) 
     tx::ui::BuildDialogControls(tpl, parent);
 }
 
+// The control of template id `id` among the children of `parent`, or nullptr.
+QWidget* ControlOf(const QWidget& parent, int id) {
+    for (QWidget* w : parent.findChildren<QWidget*>())
+        if (w->property("txCtrlId").toInt() == id)
+            return w;
+    return nullptr;
+}
+
 // A label drawn narrower than its one-line caption in the screen's font takes the caption's
 // width, so no word or colon is wrapped out of sight; taller, centred or right-aligned labels
 // keep the width drawn.
@@ -143,17 +151,40 @@ TEST(DialogTest, AOneLineLabelIsAsWideAsItsCaption) {
     };
     QWidget parent;
     BuildControls(labels, &parent);
-    auto label = [&](int id) {
-        for (QWidget* w : parent.findChildren<QWidget*>())
-            if (w->property("txCtrlId").toInt() == id)
-                return w;
-        return static_cast<QWidget*>(nullptr);
-    };
+    const auto label = [&](int id) { return ControlOf(parent, id); };
     const int caption = label(1101)->fontMetrics().horizontalAdvance("Nombre minimal de jours :");
     EXPECT_GE(label(1101)->width(), caption);
     for (int id : {1102, 1103})
         EXPECT_EQ(label(id)->width(), tx::ui::DluToPixelsX(20)) << id;
     EXPECT_EQ(label(1104)->width(), tx::ui::DluToPixelsX(60));
+}
+
+// A label whose caption is wider than its box stops before the field that follows it on its
+// line, its font made smaller to fit there, instead of running under the field; one with room
+// up to the next control keeps its font and the caption's width.
+TEST(DialogTest, ALongLabelStopsBeforeTheFieldAfterIt) {
+    const tx::ui::DialogControl controls[] = {
+        {1201, ControlKind::Static,
+         "Mode de r\xE8glement par d\xE9"
+         "faut :",
+         0, 7, 7, 40, 8, nullptr, nullptr, 0},
+        {1202, ControlKind::Edit, "", 0, 55, 5, 60, 12, nullptr, nullptr, 0},
+        {1203, ControlKind::Static, "Nombre minimal de jours :", 0, 7, 30, 20, 8, nullptr, nullptr,
+         0},
+        {1204, ControlKind::Edit, "", 0, 150, 28, 15, 12, nullptr, nullptr, 0},
+    };
+    QWidget parent;
+    BuildControls(controls, &parent);
+    const auto control = [&](int id) { return ControlOf(parent, id); };
+    QWidget* label = control(1201);
+    EXPECT_LT(label->geometry().right(), control(1202)->geometry().left());
+    EXPECT_GT(label->width(), tx::ui::DluToPixelsX(40));
+    EXPECT_LT(label->font().pointSizeF(), parent.font().pointSizeF());
+    EXPECT_EQ(static_cast<QLabel*>(label)->text().toStdString(),
+              QString::fromUtf8("Mode de r\u00e8glement par d\u00e9faut :").toStdString());
+    QWidget* roomy = control(1203);
+    EXPECT_EQ(roomy->font(), parent.font());
+    EXPECT_GE(roomy->width(), roomy->fontMetrics().horizontalAdvance("Nombre minimal de jours :"));
 }
 
 // Program data shown on a button, a frame or a label naming a field keeps its ampersand
