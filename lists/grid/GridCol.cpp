@@ -6,6 +6,7 @@
 #include "platform/ui/grid/UGCell.h"
 #include "tables/reference/CPays.h"
 
+#include <algorithm>
 #include <cstring>
 
 using tx::dico::FieldType;
@@ -50,6 +51,35 @@ bool CGridCol::IsNumber() const {
         return true;
     default:
         return false;
+    }
+}
+
+std::string CGridCol::TypicalText() const {
+    constexpr uint32_t kLongText = 30; // a company's name or a town, whole
+    if (m_variable == nullptr)
+        return {};
+    if (m_country)
+        return std::string(20, 'n');
+    switch (m_variable->GetType()) {
+    case FieldType::Text:
+        return std::string(std::min(m_variable->GetElementWidth() - 1, kLongText), 'n');
+    case FieldType::Date:
+        return "00/00/0000";
+    case FieldType::Time:
+        return "00:00:00";
+    case FieldType::Double:
+    case FieldType::Float:
+        return "0 000 000,00";
+    case FieldType::Long:
+    case FieldType::ULong:
+    case FieldType::Int64:
+        return "0000000000";
+    case FieldType::Byte:
+    case FieldType::Short:
+    case FieldType::UShort:
+        return "000000";
+    default:
+        return {};
     }
 }
 

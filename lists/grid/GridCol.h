@@ -8,6 +8,7 @@
 #include "windows/bound/EControl.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class DVariable;
@@ -39,6 +40,9 @@ public:
     int GetKeyIcon() const { return m_keyIcon; }
     bool IsCheckBox() const { return m_checkBox; }
     bool IsNumber() const;
+    // A text as wide as the column's values usually are when shown, up to a long name's; empty
+    // for an owner's value or a check box, whose width the heading gives.
+    std::string TypicalText() const;
     // The text of the value now in the bound field; a country's name for a country number.
     Chaine Format();
 

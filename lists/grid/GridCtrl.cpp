@@ -129,8 +129,13 @@ int CGridCtrl::ApplyColumnWidths() {
     const int count = GetNumberCols();
     for (int i = 0; i < count; ++i) {
         const CGridCol* column = m_pGridData->GetColumn(i);
-        if (column != nullptr && column->GetWidth() > 0)
+        if (column == nullptr)
+            continue;
+        // A column neither saved nor shipped with a width is as wide as its values usually are.
+        if (column->GetWidth() > 0)
             SetColWidth(i, column->GetWidth());
+        else if (const std::string typical = column->TypicalText(); !typical.empty())
+            SetColWidthForText(i, typical);
     }
     return count;
 }

@@ -8,6 +8,7 @@
 #include "tests/lists/ListsFixture.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
@@ -101,6 +102,15 @@ TEST_F(BrowseViewTest, ScrollsPageByPageAndJumpsToTheEnd) {
     Key(Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(Rows().front(), Code(0));
     EXPECT_EQ(view->Grid().GetCurrentRow(), 0);
+}
+
+// A list opened without a saved layout shows a company's name whole and keeps a code's column
+// narrower: no shipped width says otherwise.
+TEST_F(BrowseViewTest, ColumnsWithoutAWidthAreAsWideAsTheirValues) {
+    const QFontMetrics metrics(view->Grid().GetView()->font());
+    EXPECT_GT(view->Grid().GetColWidth(1),
+              metrics.horizontalAdvance("Boulangerie Marchand et Fils"));
+    EXPECT_LT(view->Grid().GetColWidth(0), view->Grid().GetColWidth(1));
 }
 
 // "Premier" and "Dernier" make the first and the last record's row current, whether its row is

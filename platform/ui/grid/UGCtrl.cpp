@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -16,6 +17,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 
@@ -410,6 +412,18 @@ int CUGCtrl::GetColWidth(int col) const {
 void CUGCtrl::SetColWidth(int col, int width) {
     if (View())
         View()->horizontalHeader()->resizeSection(col, width);
+}
+
+void CUGCtrl::SetColWidthForText(int col, const std::string& sample) {
+    if (!View())
+        return;
+    QHeaderView* header = View()->horizontalHeader();
+    QFont bold = View()->font();
+    bold.setBold(true);
+    // The margins a cell's text keeps on each side.
+    const int margins = 2 * View()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    const int text = QFontMetrics(bold).horizontalAdvance(QString::fromStdString(sample)) + margins;
+    header->resizeSection(col, std::max(header->sectionSizeHint(col), text));
 }
 
 int CUGCtrl::GetColumnAtPlace(int place) const {

@@ -61,6 +61,9 @@ public:
     void ResetColumns();
     int GetColWidth(int col) const;
     void SetColWidth(int col, int width);
+    // A width that shows `sample` in the grid's font (bold, as a key column's cells are) with the
+    // cell's margins, never narrower than the column's heading needs.
+    void SetColWidthForText(int col, const std::string& sample);
     // The source column shown at display place `place`.
     int GetColumnAtPlace(int place) const;
     // Moves the column shown at place `from` to place `to`.
