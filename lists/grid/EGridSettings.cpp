@@ -441,16 +441,16 @@ void EGridSettings::SaveBitmap(const Chaine& name, int32_t flag) {
     SetString("Bitmap", Chaine((std::to_string(flag) + " " + file).c_str()));
 }
 
-void EGridSettings::RestoreWindowPlacement(CWnd* window, const char* valueName) const {
+bool EGridSettings::RestoreWindowPlacement(CWnd* window, const char* valueName) const {
     QWidget* widget = window != nullptr ? window->GetWidget() : nullptr;
     if (widget == nullptr || !IsSet())
-        return;
+        return false;
     const bool dialog = dynamic_cast<CDialog*>(window) != nullptr;
     const bool mdiChild = dynamic_cast<CMDIChildWnd*>(window) != nullptr;
     if (!dialog && IsWorkbookMode()) {
         if (mdiChild || dynamic_cast<CFrameWnd*>(window) != nullptr)
             widget->setWindowState(widget->windowState() | Qt::WindowMaximized);
-        return;
+        return true;
     }
     unsigned flags = 0, show = 0;
     int minX = 0, minY = 0, maxX = 0, maxY = 0, left = 0, top = 0, right = 0, bottom = 0;
@@ -458,10 +458,10 @@ void EGridSettings::RestoreWindowPlacement(CWnd* window, const char* valueName) 
                     "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", &flags, &show, &minX, &minY, &maxX, &maxY,
                     &left, &top, &right, &bottom) != 10 ||
         right < left || bottom < top)
-        return;
+        return false;
     if (dialog) {
         widget->setGeometry(left, top, right - left, bottom - top);
-        return;
+        return true;
     }
     // The rectangle is the normal one: given while neither maximised nor minimised.
     const Qt::WindowStates normal =
@@ -470,11 +470,12 @@ void EGridSettings::RestoreWindowPlacement(CWnd* window, const char* valueName) 
     widget->setGeometry(left, top, right - left, bottom - top);
     // A hidden window keeps hidden: the toolkit shows a window it maximises or minimises.
     if (!widget->isVisible())
-        return;
+        return true;
     if (int(show) == kShowMaximized)
         widget->setWindowState(normal | Qt::WindowMaximized);
     else if (IsMinimizedShow(int(show)))
         widget->setWindowState(normal | Qt::WindowMinimized);
+    return true;
 }
 
 void EGridSettings::SaveWindowPlacement(CWnd* window, const char* valueName) {

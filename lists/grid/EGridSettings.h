@@ -126,7 +126,8 @@ public:
     // its rectangle; a shown frame is also maximised or minimised again, a hidden one only
     // gets its rectangle and stays hidden.
     // In workbook mode (the main frame's children shown as tabs) frames are maximised instead.
-    void RestoreWindowPlacement(CWnd* window, const char* valueName) const;
+    // False when no placement was kept for the window: it keeps the size it was made with.
+    bool RestoreWindowPlacement(CWnd* window, const char* valueName) const;
     // Writes a window's placement; in workbook mode only for dialogs and the main window.
     void SaveWindowPlacement(CWnd* window, const char* valueName);
 

@@ -10,6 +10,9 @@
 #include "platform/engine/EDataTable.h"
 #include "windows/controls/GEditCombo.h"
 
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -127,7 +130,8 @@ BOOL CBrowseDlg::OnInitDialog() {
     m_method->LayoutControls(this, m_searchId);
     BindMethod();
     m_view.Load(m_title.c_str());
-    m_view.RestoreWindowPlacement(this, m_title.c_str());
+    if (!m_view.RestoreWindowPlacement(this, m_title.c_str()))
+        WidenToColumns();
     OnMethodReady();
     if (m_field != nullptr) {
         m_method->SetSortKey(m_field->GetKey());
@@ -155,6 +159,23 @@ void CBrowseDlg::ShowFieldTextPosition() {
     if (m_field != nullptr && m_method != nullptr)
         ShowFromSearchText(*m_method, m_search, *m_grid.GetGridData(),
                            Chaine(m_field->GetWindowText().c_str()));
+}
+
+void CBrowseDlg::WidenToColumns() {
+    QWidget* dialog = GetWidget();
+    const int missing = m_grid.WidthForAllColumns() - m_grid.GetWidget()->width();
+    if (dialog == nullptr || missing <= 0)
+        return;
+    const QScreen* screen =
+        dialog->screen() != nullptr ? dialog->screen() : QGuiApplication::primaryScreen();
+    const int widest =
+        screen != nullptr ? screen->availableGeometry().width() * 9 / 10 : dialog->width();
+    const QSize before = dialog->size();
+    dialog->resize(std::max(before.width(), std::min(before.width() + missing, widest)),
+                   before.height());
+    // A dialog not shown yet hears of its size only when it shows: its controls follow now.
+    QResizeEvent resized(dialog->size(), before);
+    QCoreApplication::sendEvent(dialog, &resized);
 }
 
 void CBrowseDlg::PlaceGrid() {

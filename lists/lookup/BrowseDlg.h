@@ -145,6 +145,8 @@ private:
     void BindMethod();
     // The grid in place of 27207, over the tab strip's place too when there are no tabs.
     void PlaceGrid();
+    // A lookup opened for the first time widens to show its columns whole, within the screen.
+    void WidenToColumns();
 
     UINT m_searchId;
     std::unique_ptr<EDataTable> m_ownedTable;

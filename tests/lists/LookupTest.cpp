@@ -206,6 +206,18 @@ TEST_F(LookupTest, ComesBackWhereItWasLeftTitledWithItsTable) {
         IDCANCEL);
 }
 
+// Opened for the first time, the lookup widens to show its columns whole (the customers' names
+// are wider than its layout): no column is left to a scroll.
+TEST_F(LookupTest, AtItsFirstOpeningItShowsAllItsColumns) {
+    CBrowseDlg dlg(1190, nullptr);
+    Run(
+        dlg,
+        [&](CBrowseDlg& shown) {
+            EXPECT_GE(shown.Grid().GetWidget()->width(), shown.Grid().WidthForAllColumns());
+        },
+        IDCANCEL);
+}
+
 TEST_F(LookupTest, EmptySearchSettingShowsTheWholeListOnTheFieldsRecord) {
     const struct {
         bool emptySearch;

@@ -426,6 +426,18 @@ void CUGCtrl::SetColWidthForText(int col, const std::string& sample) {
     header->resizeSection(col, std::max(header->sectionSizeHint(col), text));
 }
 
+int CUGCtrl::WidthForAllColumns() const {
+    if (!View())
+        return 0;
+    const QHeaderView* rows = View()->verticalHeader();
+    // A row selector given a width keeps it; else it is as wide as its numbers need.
+    const int selector = rows->isHidden()                         ? 0
+                         : rows->maximumWidth() < QWIDGETSIZE_MAX ? rows->maximumWidth()
+                                                                  : rows->sizeHint().width();
+    return View()->horizontalHeader()->length() + selector + 2 * View()->frameWidth() +
+           View()->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
 int CUGCtrl::GetColumnAtPlace(int place) const {
     return View() ? View()->horizontalHeader()->logicalIndex(place) : place;
 }

@@ -64,6 +64,8 @@ public:
     // A width that shows `sample` in the grid's font (bold, as a key column's cells are) with the
     // cell's margins, never narrower than the column's heading needs.
     void SetColWidthForText(int col, const std::string& sample);
+    // The width the grid needs to show all its columns side by side, without scrolling.
+    int WidthForAllColumns() const;
     // The source column shown at display place `place`.
     int GetColumnAtPlace(int place) const;
     // Moves the column shown at place `from` to place `to`.
