@@ -200,7 +200,11 @@ with Journey("money") as j:
         assignment = re.compile(r"^Affectation du paiement Client")
         j.wait_window(assignment)
         for pointed in ("23,04", CHEQUE):
-            j.click(cell_at(j, "N° pièce", 0))
+            # The schedule's first row, clicked under its heading in the dialog: the payments'
+            # grid behind has a column of that caption too, and a grid filled again no longer
+            # shows its cells to the accessibility tree.
+            x, y, width, height = j.wait_node("ColumnHeader", "N° pièce", assignment).rect
+            j.click_at(x + width // 2, y + height + 9)
             j.press("Button", "Pointer", window=assignment)
             j.wait(lambda s, p=pointed: text_right_of(s, "Total pointé") == p, f"{pointed} pointed")
         j.press("Button", "Fermer", window=assignment)
