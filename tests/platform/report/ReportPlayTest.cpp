@@ -242,6 +242,57 @@ TEST(ReportPlay, PdfTextAndImageOfThePages) {
     EXPECT_GT(dark, 50);
 }
 
+// A list of `lines` lines whose page footer reads "Page n / count".
+std::shared_ptr<ReportPages> CountedList(int lines) {
+    constexpr const char* kCounted = R"(<report family="Test!Liste" name="Std">
+    <page width="210" height="100" top="10" bottom="10"/>
+    <section number="1" height="5"><field x="0" w="80" source="Ligne.Designation"/></section>
+    <section kind="pagefooter" height="6">
+      <field x="100" w="20" source="Page.Number" prefix="Page "/>
+      <field x="120" w="20" source="Page.Count" prefix="/ "/>
+    </section>
+  </report>)";
+    ReportRun run(Model(kCounted), &Dico(), "Liste");
+    std::vector<unsigned char> line(tx::rec::Ligne::kBufferLength);
+    tx::rec::Ligne l(line.data());
+    run.GetRubrics().Bind("Ligne", line.data());
+    run.Start();
+    for (int i = 1; i <= lines; ++i) {
+        l.SetDesignation(("Article " + std::to_string(i)).c_str());
+        EXPECT_TRUE(run.Play(1));
+    }
+    run.End();
+    return run.TakePages();
+}
+
+TEST(ReportPlay, JoinedReportsEachCountTheirOwnPages) {
+    // Two documents of a batch printed in one file: a page counts the pages of its own document.
+    const auto first = CountedList(3), second = CountedList(30);
+    ASSERT_EQ(first->Count(), 1);
+    ASSERT_GT(second->Count(), 1);
+    ReportPages joined;
+    joined.Append(*first);
+    joined.Append(*second);
+    const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "tx_joined.pdf";
+    std::string error;
+    ASSERT_TRUE(joined.WritePdf(pdf.string(), "Liste", error)) << error;
+    const std::string text = tx::test::PdfText(pdf);
+    std::filesystem::remove(pdf);
+    // Each page's counter without its spaces (the reader spaces the two texts as it likes).
+    std::vector<std::string> counters;
+    for (size_t at = text.find("Page "); at != std::string::npos; at = text.find("Page ", at + 1)) {
+        std::string counter;
+        for (size_t i = at; i < text.size() && text[i] != '\n'; ++i)
+            if (text[i] != ' ')
+                counter += text[i];
+        counters.push_back(counter);
+    }
+    std::vector<std::string> expected{"Page1/1"};
+    for (int p = 1; p <= second->Count(); ++p)
+        expected.push_back("Page" + std::to_string(p) + "/" + std::to_string(second->Count()));
+    EXPECT_EQ(counters, expected) << text;
+}
+
 uint32_t PlayNothing(SReport* context) {
     TReport report(context);
     if (report.Start())
