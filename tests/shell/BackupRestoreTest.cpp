@@ -4,6 +4,7 @@
 // dossier stays as it was; a restore that cannot be put in place, or whose dossier does not
 // open, gives the replaced dossier back, and so does one whose process ends at any step of its
 // swap. A backup and a restore done are noted in the usage log.
+#include "core/Cp1252.h"
 #include "core/NativePath.h"
 #include "core/PrivateTempFolder.h"
 #include "dictionary/rec/Client.h"
@@ -168,7 +169,10 @@ TEST_F(BackupRestoreTest, WithoutADossierABackupIsRestoredBesideItsArchive) {
     ASSERT_EQ(m_app->CloseDossier(), 1);
     ASSERT_EQ(m_app->GetMenuId(), 128);
 
-    EXPECT_EQ(Restore(archive, "Le dossier a ", 0), "");
+    // The message tells where the dossier is, as the file system names it.
+    const std::string told =
+        "Le dossier a \xE9t\xE9 restaur\xE9 :\n" + tx::core::Utf8ToCp1252Lossy(restored.string());
+    EXPECT_EQ(Restore(archive, told.c_str(), 0), "");
     // Nothing was open: nothing opens by itself.
     EXPECT_FALSE(m_app->IsDossierOpen());
     ASSERT_TRUE(fs::exists(restored));
