@@ -177,12 +177,14 @@ TEST(ReportPlay, AMonthFieldWritesTheMonthAndYear) {
     EXPECT_EQ(FormatValue(date, item), "f\xC3\xA9vrier 2026");
 }
 
-TEST(ReportPlay, AChartDrawsTheGraphAsTheCallbackLastFilledIt) {
-    ReportRun run(Model(R"(<report family="T" name="N">
+// A model of one chart, "Graphique Total".
+constexpr const char* kChartModel = R"(<report family="T" name="N">
         <section number="0" height="40">
           <chart x="0" y="0" w="120" h="40" name="Graphique Total"/>
-        </section></report>)"),
-                  &Dico(), "T");
+        </section></report>)";
+
+TEST(ReportPlay, AChartDrawsTheGraphAsTheCallbackLastFilledIt) {
+    ReportRun run(Model(kChartModel), &Dico(), "T");
     ASSERT_TRUE(run.HasCharts());
     EXPECT_EQ(run.Charts("Graphique Article").Size(), 0);
     CChartList list = run.Charts("Graphique Total");
@@ -213,6 +215,34 @@ TEST(ReportPlay, AChartDrawsTheGraphAsTheCallbackLastFilledIt) {
     for (const DrawOp& op : run.Pages().Pages()[0].ops)
         bars += op.kind == DrawOp::Bars && op.bars && op.bars->size() == 3 ? 1 : 0;
     EXPECT_EQ(bars, 2u);
+}
+
+// Periods compared side by side, one figure in each series: a bar for each, not the first
+// period alone; a series without a text of its own is named by its header.
+TEST(ReportPlay, AChartOfOneFigurePerSeriesDrawsABarForEach) {
+    ReportRun run(Model(kChartModel), &Dico(), "T");
+    CChartList list = run.Charts("Graphique Total");
+    run.Start();
+    list.KillData();
+    const double figures[] = {0, 0, 555.36, 5357.04};
+    for (int k = 0; k < 4; ++k) {
+        const std::string label = "P" + std::to_string(k + 1);
+        list.SetHeader(k, label.c_str());
+        list.SetValue(0, k, figures[k]);
+        if (k != 3)
+            list.SetText(0, k, label.c_str());
+    }
+    ASSERT_TRUE(run.Play(0));
+    run.End();
+    const std::vector<std::string> texts = Texts(run.Pages(), 0);
+    const std::vector<std::string> expected = {"0,00",   "P1", "0,00",    "P2",
+                                               "555,36", "P3", "5357,04", "P4"};
+    EXPECT_EQ(texts, expected);
+    size_t bars = 0;
+    for (const DrawOp& op : run.Pages().Pages()[0].ops)
+        if (op.kind == DrawOp::Bars && op.bars)
+            bars += op.bars->size();
+    EXPECT_EQ(bars, 2u) << "the two periods with sales";
 }
 
 TEST(ReportPlay, PdfTextAndImageOfThePages) {
