@@ -102,4 +102,9 @@ Chaine NativeToProgramPath(std::string_view native) {
     return Chaine(text.data(), static_cast<int>(text.size()));
 }
 
+Chaine ShownPath(const Chaine& path) {
+    const std::string text = Utf8ToCp1252Lossy(NativePath(path));
+    return Chaine(text.data(), static_cast<int>(text.size()));
+}
+
 } // namespace tx::core

@@ -25,4 +25,8 @@ std::string NativePath(const Chaine& path);
 // a character without a Windows-1252 form becomes '?'.
 Chaine NativeToProgramPath(std::string_view native);
 
+// Where path is, in the program's text, as a message tells the user: the native form, the one
+// the file manager shows (no "Z:" drive, '/' separators).
+Chaine ShownPath(const Chaine& path);
+
 } // namespace tx::core

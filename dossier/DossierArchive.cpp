@@ -328,6 +328,14 @@ bool MoveEntry(const fs::path& from, const fs::path& to) {
     return !error;
 }
 
+// The file begins as a zip does, with its first file's header: an archive whose end is missing
+// (cut by a full disk or a copy stopped half way) is a damaged backup, not some other file.
+bool StartsAsZip(const fs::path& path) {
+    char head[4] = {};
+    std::ifstream in(path, std::ios::binary);
+    return in.read(head, sizeof head) && std::string_view(head, sizeof head) == "PK\x03\x04";
+}
+
 } // namespace
 
 bool BackupDossierArchive(const Chaine& dossierFile, const Chaine& archive, ArchiveFault& fault,
@@ -429,7 +437,9 @@ bool DossierRestore::Unpack(const Chaine& archive) {
     OpenArchive read(
         zip_open(tx::core::NativePath(archive).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &zipError));
     if (!read)
-        return Fail(zipError == ZIP_ER_NOZIP ? ArchiveFault::NotBackup : ArchiveFault::Damaged);
+        return Fail(zipError == ZIP_ER_NOZIP && !StartsAsZip(tx::core::NativePath(archive))
+                        ? ArchiveFault::NotBackup
+                        : ArchiveFault::Damaged);
     ArchiveContents contents;
     if (!ReadArchiveList(read.get(), contents))
         return Fail(zip_name_locate(read.get(), kArchiveListName, 0) < 0 ? ArchiveFault::NotBackup

@@ -115,9 +115,10 @@ bool SauvegardeEtArchive(PurgeHost& host) {
         return PurgeFails(host, ids::kPurgeBackupFailed);
     if (!ArchiveDossier(names.archive))
         return PurgeFails(host, ids::kPurgeArchiveFailed);
+    // Where both files are, as the user's file manager shows them.
     Chaine paths;
-    paths.FormatRes(ids::kPurgeBackupPaths, ProgramPath(names.backup).c_str(),
-                    ProgramPath(names.archive).c_str());
+    paths.FormatRes(ids::kPurgeBackupPaths, tx::core::ShownPath(ProgramPath(names.backup)).c_str(),
+                    tx::core::ShownPath(ProgramPath(names.archive)).c_str());
     TaskMessageBox(nullptr, paths, kTaskOk, nullptr, TaskIcon::Information, 0);
     return true;
 }

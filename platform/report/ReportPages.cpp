@@ -92,7 +92,21 @@ double WrappedHeight(const QString& text, const FontSpec& font, double width) {
 }
 
 void ReportPages::Append(const ReportPages& other) {
+    // A report numbers its own pages: once joined to others (the invoices of a batch, each sent
+    // to its customer), its pages go on counting its own, not the whole output's.
+    auto settle = [](auto first, auto last, int count) {
+        for (auto page = first; page != last; ++page)
+            for (DrawOp& op : page->ops)
+                if (op.kind == DrawOp::PageCount) {
+                    op.kind = DrawOp::Text;
+                    op.text += QString::number(count) + op.suffix;
+                    op.suffix.clear();
+                }
+    };
+    settle(m_pages.begin(), m_pages.end(), Count());
+    const size_t joined = m_pages.size();
     m_pages.insert(m_pages.end(), other.m_pages.begin(), other.m_pages.end());
+    settle(m_pages.begin() + long(joined), m_pages.end(), other.Count());
 }
 
 void ReportPages::Draw(int index, QPainter& painter, double dpi) const {

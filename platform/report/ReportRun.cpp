@@ -21,6 +21,28 @@ ReportRun::Progress theProgress;
 // The special sources every model may use.
 constexpr std::string_view kTotalPrefix = "Total.";
 
+// The bars a graph draws: the points of its series 0; a graph that holds one figure in each of
+// its series (the periods or the years compared side by side) draws one bar per series, named by
+// its point's text, else by the series' header.
+std::vector<ChartPoint> DrawnPoints(const ChartGraph& graph) {
+    const std::vector<ChartSeries>& series = graph.Series();
+    if (series.empty())
+        return {};
+    const bool figurePerSeries =
+        series.size() > 1 && std::all_of(series.begin(), series.end(),
+                                         [](const ChartSeries& s) { return s.points.size() <= 1; });
+    if (!figurePerSeries)
+        return series[0].points;
+    std::vector<ChartPoint> points;
+    for (const ChartSeries& one : series) {
+        ChartPoint point = one.points.empty() ? ChartPoint{} : one.points[0];
+        if (point.text.empty() && point.annotation.empty())
+            point.text = one.header;
+        points.push_back(std::move(point));
+    }
+    return points;
+}
+
 } // namespace
 
 ReportRun::ReportRun(std::unique_ptr<ReportModel> model, const DDico* dico,
@@ -62,9 +84,9 @@ void ReportRun::ComposeChart(const Item& item, const DrawOp& frame, Placed& out)
     };
     if (!graph.Title().empty())
         text(graph.Title(), QRectF(area.left(), area.top(), area.width(), kTitle), 7, true);
-    if (graph.Series().empty() || graph.Series()[0].points.empty())
+    const std::vector<ChartPoint> points = DrawnPoints(graph);
+    if (points.empty())
         return;
-    const std::vector<ChartPoint>& points = graph.Series()[0].points;
     double highest = 0;
     for (const ChartPoint& point : points)
         highest = std::max(highest, point.value);

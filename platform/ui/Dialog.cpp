@@ -133,8 +133,11 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     if (!CreateFromTemplate(m_pParentWnd, false))
         return FALSE;
     const tx::ui::DialogTemplate* tpl = tx::ui::FindDialogTemplate(m_nIDTemplate);
-    if (tpl && (tpl->style & tx::ui::DS_VISIBLE))
+    if (tpl && (tpl->style & tx::ui::DS_VISIBLE)) {
+        // Sized as a modal one is: its whole title shows while it stays open.
+        tx::ui::FitToScreen(GetWidget());
         GetWidget()->show();
+    }
     return TRUE;
 }
 

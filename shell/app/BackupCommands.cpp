@@ -87,5 +87,6 @@ void CTarlenApp::OnRestauration() {
     restore->Commit();
     if (tx::shell::UsageLog* log = GetUsageLog())
         log->Log(tx::shell::kUsageRestoreDone, {});
-    SayArchiveMessage(ids::kRestoreDone, restore->Target(), false);
+    // Where the dossier now is, as the user's file manager shows it.
+    SayArchiveMessage(ids::kRestoreDone, tx::core::ShownPath(restore->Target()), false);
 }

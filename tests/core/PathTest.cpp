@@ -167,6 +167,9 @@ TEST_F(FileTest, NativeMapping) {
     // An existing name is found under another letter case.
     EXPECT_TRUE(Path("\xC9T\xC9.TXT").FileExists());
     EXPECT_EQ(Path("\xC9T\xC9.TXT").GetTrueFileName(), "\xE9t\xE9.txt");
+    // A message shows the user the native place, in the program's text.
+    EXPECT_EQ(std::string(tx::core::ShownPath(Path("\xC9T\xC9.TXT")).c_str()),
+              m_native + "/\xE9t\xE9.txt");
 }
 
 TEST_F(FileTest, ExistenceTests) {

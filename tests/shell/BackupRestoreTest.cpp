@@ -4,6 +4,7 @@
 // dossier stays as it was; a restore that cannot be put in place, or whose dossier does not
 // open, gives the replaced dossier back, and so does one whose process ends at any step of its
 // swap. A backup and a restore done are noted in the usage log.
+#include "core/Cp1252.h"
 #include "core/NativePath.h"
 #include "core/PrivateTempFolder.h"
 #include "dictionary/rec/Client.h"
@@ -31,6 +32,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -168,7 +170,10 @@ TEST_F(BackupRestoreTest, WithoutADossierABackupIsRestoredBesideItsArchive) {
     ASSERT_EQ(m_app->CloseDossier(), 1);
     ASSERT_EQ(m_app->GetMenuId(), 128);
 
-    EXPECT_EQ(Restore(archive, "Le dossier a ", 0), "");
+    // The message tells where the dossier is, as the file system names it.
+    const std::string told =
+        "Le dossier a \xE9t\xE9 restaur\xE9 :\n" + tx::core::Utf8ToCp1252Lossy(restored.string());
+    EXPECT_EQ(Restore(archive, told.c_str(), 0), "");
     // Nothing was open: nothing opens by itself.
     EXPECT_FALSE(m_app->IsDossierOpen());
     ASSERT_TRUE(fs::exists(restored));
@@ -223,21 +228,29 @@ TEST_F(BackupRestoreTest, ACutOrAlteredArchiveIsRefusedAndTheDossierStays) {
     const std::string bytes = ReadArchiveBytes(archive);
     std::string altered = bytes;
     altered[altered.size() / 2] = char(altered[altered.size() / 2] ^ 0x5A);
-    const std::pair<const char*, std::string> archives[] = {
-        {"cut", bytes.substr(0, bytes.size() / 2)},
-        {"cut at the end", bytes.substr(0, bytes.size() - 10)},
-        {"altered", altered},
-        {"no backup", "PK\x05\x06" + std::string(18, '\0')},
+    // A backup cut or altered is told as such; another file is told as no backup.
+    constexpr const char* kDamaged = "restaur\xE9"
+                                     "e : l'archive est incompl\xE8te ou alt\xE9r\xE9"
+                                     "e";
+    constexpr const char* kNoBackup = "restaur\xE9"
+                                      "e : ce fichier n'est pas une sauvegarde";
+    const std::tuple<const char*, std::string, const char*> archives[] = {
+        {"cut", bytes.substr(0, bytes.size() / 2), kDamaged},
+        {"cut at the end", bytes.substr(0, bytes.size() - 10), kDamaged},
+        {"altered", altered, kDamaged},
+        {"no backup", "PK\x05\x06" + std::string(18, '\0'), kNoBackup},
+        {"no zip", "[Dossier]\n", kNoBackup},
         {"a size past any number",
          ZipOf(m_folder / "crafted.zip",
                {{"tarlenix-sauvegarde.lst", "Tarlenix dossier backup 1\ndossier\tE.tdf\n"
                                             "file\t99999999999999999999999\tE.tdf\n"},
-                {"E.tdf", "[Dossier]\n"}})},
+                {"E.tdf", "[Dossier]\n"}}),
+         "Cette sauvegarde ne peut pas"},
     };
-    for (const auto& [name, content] : archives) {
+    for (const auto& [name, content, told] : archives) {
         const fs::path bad = m_folder / (std::string(name) + ".zip");
         WriteArchiveBytes(bad, content);
-        EXPECT_EQ(Restore(bad, "Cette sauvegarde ne peut pas", 0), "") << name;
+        EXPECT_EQ(Restore(bad, told, 0), "") << name;
         ASSERT_TRUE(m_app->IsDossierOpen()) << name;
         EXPECT_EQ(DigestsOf(Database()), current) << name;
     }

@@ -221,10 +221,12 @@ TEST_F(DataPurgeTest, PurgeDeletesWhatItsRulesSayAfterItsBackupAndArchive) {
     Payment("RC", 1, {12, 6, 2019}, true);
     Payment("RC", 2, {12, 6, 2019}, false);
 
-    // The boxes name the backup and the zip in the program's text.
+    // The boxes name the backup and the zip in the program's text, where the file manager shows
+    // them.
     ModalScript script;
     script.ExpectMessageBox(IDYES, "sauvegarde et un archivage");
-    script.ExpectMessageBox(IDOK, "Documents de B\xE9r\xE9nice\\Sauvegardes\\SAV-");
+    script.ExpectMessageBox(IDOK, " " + tx::core::Utf8ToCp1252Lossy(documents.string()) +
+                                      "/Sauvegardes/SAV-");
     std::string presentation;
     script.ExpectDialog(kPurgeSheet, [&](CWnd& w) {
         auto& sheet = dynamic_cast<CWizEpuration&>(w);

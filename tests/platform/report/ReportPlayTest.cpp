@@ -177,12 +177,14 @@ TEST(ReportPlay, AMonthFieldWritesTheMonthAndYear) {
     EXPECT_EQ(FormatValue(date, item), "f\xC3\xA9vrier 2026");
 }
 
-TEST(ReportPlay, AChartDrawsTheGraphAsTheCallbackLastFilledIt) {
-    ReportRun run(Model(R"(<report family="T" name="N">
+// A model of one chart, "Graphique Total".
+constexpr const char* kChartModel = R"(<report family="T" name="N">
         <section number="0" height="40">
           <chart x="0" y="0" w="120" h="40" name="Graphique Total"/>
-        </section></report>)"),
-                  &Dico(), "T");
+        </section></report>)";
+
+TEST(ReportPlay, AChartDrawsTheGraphAsTheCallbackLastFilledIt) {
+    ReportRun run(Model(kChartModel), &Dico(), "T");
     ASSERT_TRUE(run.HasCharts());
     EXPECT_EQ(run.Charts("Graphique Article").Size(), 0);
     CChartList list = run.Charts("Graphique Total");
@@ -215,6 +217,34 @@ TEST(ReportPlay, AChartDrawsTheGraphAsTheCallbackLastFilledIt) {
     EXPECT_EQ(bars, 2u);
 }
 
+// Periods compared side by side, one figure in each series: a bar for each, not the first
+// period alone; a series without a text of its own is named by its header.
+TEST(ReportPlay, AChartOfOneFigurePerSeriesDrawsABarForEach) {
+    ReportRun run(Model(kChartModel), &Dico(), "T");
+    CChartList list = run.Charts("Graphique Total");
+    run.Start();
+    list.KillData();
+    const double figures[] = {0, 0, 555.36, 5357.04};
+    for (int k = 0; k < 4; ++k) {
+        const std::string label = "P" + std::to_string(k + 1);
+        list.SetHeader(k, label.c_str());
+        list.SetValue(0, k, figures[k]);
+        if (k != 3)
+            list.SetText(0, k, label.c_str());
+    }
+    ASSERT_TRUE(run.Play(0));
+    run.End();
+    const std::vector<std::string> texts = Texts(run.Pages(), 0);
+    const std::vector<std::string> expected = {"0,00",   "P1", "0,00",    "P2",
+                                               "555,36", "P3", "5357,04", "P4"};
+    EXPECT_EQ(texts, expected);
+    size_t bars = 0;
+    for (const DrawOp& op : run.Pages().Pages()[0].ops)
+        if (op.kind == DrawOp::Bars && op.bars)
+            bars += op.bars->size();
+    EXPECT_EQ(bars, 2u) << "the two periods with sales";
+}
+
 TEST(ReportPlay, PdfTextAndImageOfThePages) {
     ReportRun run(Model(kListModel), &Dico(), "Liste");
     std::vector<unsigned char> line(tx::rec::Ligne::kBufferLength);
@@ -240,6 +270,57 @@ TEST(ReportPlay, PdfTextAndImageOfThePages) {
         for (int x = 0; x < image.width(); ++x)
             dark += qGray(image.pixel(x, y)) < 128;
     EXPECT_GT(dark, 50);
+}
+
+// A list of `lines` lines whose page footer reads "Page n / count".
+std::shared_ptr<ReportPages> CountedList(int lines) {
+    constexpr const char* kCounted = R"(<report family="Test!Liste" name="Std">
+    <page width="210" height="100" top="10" bottom="10"/>
+    <section number="1" height="5"><field x="0" w="80" source="Ligne.Designation"/></section>
+    <section kind="pagefooter" height="6">
+      <field x="100" w="20" source="Page.Number" prefix="Page "/>
+      <field x="120" w="20" source="Page.Count" prefix="/ "/>
+    </section>
+  </report>)";
+    ReportRun run(Model(kCounted), &Dico(), "Liste");
+    std::vector<unsigned char> line(tx::rec::Ligne::kBufferLength);
+    tx::rec::Ligne l(line.data());
+    run.GetRubrics().Bind("Ligne", line.data());
+    run.Start();
+    for (int i = 1; i <= lines; ++i) {
+        l.SetDesignation(("Article " + std::to_string(i)).c_str());
+        EXPECT_TRUE(run.Play(1));
+    }
+    run.End();
+    return run.TakePages();
+}
+
+TEST(ReportPlay, JoinedReportsEachCountTheirOwnPages) {
+    // Two documents of a batch printed in one file: a page counts the pages of its own document.
+    const auto first = CountedList(3), second = CountedList(30);
+    ASSERT_EQ(first->Count(), 1);
+    ASSERT_GT(second->Count(), 1);
+    ReportPages joined;
+    joined.Append(*first);
+    joined.Append(*second);
+    const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "tx_joined.pdf";
+    std::string error;
+    ASSERT_TRUE(joined.WritePdf(pdf.string(), "Liste", error)) << error;
+    const std::string text = tx::test::PdfText(pdf);
+    std::filesystem::remove(pdf);
+    // Each page's counter without its spaces (the reader spaces the two texts as it likes).
+    std::vector<std::string> counters;
+    for (size_t at = text.find("Page "); at != std::string::npos; at = text.find("Page ", at + 1)) {
+        std::string counter;
+        for (size_t i = at; i < text.size() && text[i] != '\n'; ++i)
+            if (text[i] != ' ')
+                counter += text[i];
+        counters.push_back(counter);
+    }
+    std::vector<std::string> expected{"Page1/1"};
+    for (int p = 1; p <= second->Count(); ++p)
+        expected.push_back("Page" + std::to_string(p) + "/" + std::to_string(second->Count()));
+    EXPECT_EQ(counters, expected) << text;
 }
 
 uint32_t PlayNothing(SReport* context) {

@@ -59,6 +59,9 @@ const tx::ui::DialogControl kControls[] = {
 const tx::ui::DialogTemplate kTemplates[] = {
     {30001, "Fiche d\xE9mo", "MS Sans Serif", 8, 170, 104,
      tx::ui::DS_CAPTION | tx::ui::DS_MODALFRAME, kControls, std::size(kControls)},
+    // A progress window shown as soon as it is made, narrower than its title.
+    {30002, "G\xE9n\xE9ration des factures en cours...", "MS Sans Serif", 8, 120, 49,
+     tx::ui::DS_CAPTION | tx::ui::DS_MODALFRAME | tx::ui::DS_VISIBLE, nullptr, 0},
 };
 
 struct Registrar {
@@ -257,6 +260,20 @@ TEST(DialogTest, ADialogOpensWideEnoughForItsTitle) {
     const QFontMetrics title(bold);
     EXPECT_GT(narrow.width(), title.horizontalAdvance(narrow.windowTitle()) + 3 * title.height());
     EXPECT_EQ(wide.width(), 400);
+}
+
+// A window that stays open beside the work (a progress window) opens wide enough for its title
+// too.
+TEST(DialogTest, AModelessDialogOpensWideEnoughForItsTitle) {
+    CDialog progress(30002);
+    ASSERT_TRUE(progress.Create(30002, nullptr));
+    QWidget* window = progress.GetWidget();
+    ASSERT_TRUE(window->isVisible());
+    QFont bold = window->font();
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    EXPECT_GT(window->width(), title.horizontalAdvance(window->windowTitle()) + 3 * title.height());
+    progress.DestroyWindow();
 }
 
 // A screen reader names a field by the label before it; a field after another field has no
