@@ -247,10 +247,13 @@ void CFactureDoc::OnModifEntete(UINT control, CWnd* lookup) {
         // The due dates run from the document date: a new date makes them again from the
         // terms (at the new rate), unless they were fixed by hand; completing them would keep
         // the former dates and bring them back into the terms' date.
-        if (p.EcheancesFigees() == 0)
+        if (p.EcheancesFigees() == 0) {
             RegenereEcheances(false);
-        else
+            // The tabs show the new date and its due dates (completing them tells them itself).
+            UpdateAllViews(nullptr, tx::entry::kHintEcheances);
+        } else {
             CompleteEcheances(false);
+        }
         return;
     }
     case kNumero:

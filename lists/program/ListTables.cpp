@@ -50,6 +50,7 @@
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/ui/TaskDialog.h"
 #include "resources/StringIds.h"
+#include "tables/accounting/HistoriqueSupprimable.h"
 #include "tables/items/CArtMaster.h"
 #include "tables/items/CArticle.h"
 #include "tables/items/CCollection.h"
@@ -146,6 +147,12 @@ const ListTableInfo kTables[] = {
      {},
      &OpenPlain<tx::rec::GrilleTarifs::kTable>,
      &CanDeleteGrilleTarifs},
+    // A recorded transfer deleted from the history takes what it sent with it.
+    {tx::rec::HistoTransfertsCompta::kTable,
+     nullptr,
+     {},
+     &Open<CHistoTransfertsSupprimables>,
+     &TableCheck},
 };
 
 std::map<uint32_t, ListDuplicator>& Duplicators() {

@@ -6,6 +6,7 @@
 #include "dictionary/rec/Connexions.h"
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/HistoTransfertsCompta.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Raccourcis.h"
 #include "lists/browse/TableMethods.h"
@@ -350,6 +351,11 @@ void CBrowseViewTarlen::OnUpdateModify(CCmdUI* pCmdUI) {
 }
 
 void CBrowseViewTarlen::OnUpdateDelete(CCmdUI* pCmdUI) {
+    // The transfer history has no card: a recorded transfer goes alone, with its entries.
+    if (m_tableId == tx::rec::HistoTransfertsCompta::kTable) {
+        pCmdUI->Enable(CanDeleteRecords() && SelectionCount() == 1);
+        return;
+    }
     pCmdUI->Enable(CanDeleteRecords() && (HasCard() || IsDeletedWithoutCard(m_tableId)) &&
                    SelectionCount() > 0);
 }

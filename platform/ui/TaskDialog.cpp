@@ -86,7 +86,11 @@ int CXTPTaskDialog::DoModal() {
         auto* box = new TaskWindow(owner ? owner->GetWidget() : nullptr, m_cancellation);
         QPointer<TaskWindow> alive(box);
         TaskWindow& dlg = *box;
-        dlg.setWindowTitle(tx::ui::FromCp1252(m_title));
+        // A box given no title of its own carries the program's name, as the message boxes
+        // do, not the name of the file the system started.
+        const CWinApp* app = AfxGetApp();
+        dlg.setWindowTitle(
+            tx::ui::FromCp1252(m_title.empty() && app != nullptr ? app->m_pszAppName : m_title));
         auto* body = new QHBoxLayout;
         // A question, Yes and No to choose from, shows the question mark rather than the
         // information sign.

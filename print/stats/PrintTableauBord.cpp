@@ -126,6 +126,9 @@ protected:
         CPrintDefaultPage::OnInitDialog();
         tx::windows::CreateInPlaceOf(m_startEdit, *this, IDC_START);
         tx::windows::CreateInPlaceOf(m_endEdit, *this, IDC_END);
+        // The pickers show and take the years alone ("2026"), not the days kept in the dates.
+        m_startEdit.InitControl();
+        m_endEdit.InitControl();
         // The company dashboard window keeps the choice; this page only starts from it.
         m_thousands = ERegValue(ERegKey(kRegAppUser, "Tableau Bord"), "KF").Get(0) != 0;
         if (CWnd* box = GetDlgItem(IDC_THOUSANDS))

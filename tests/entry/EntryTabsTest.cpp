@@ -342,6 +342,10 @@ TEST_F(EntryTabsTest, TheDocumentDateMovesTheTermsAndTheirDueDate) {
     ASSERT_EQ(Rows(*echeances).size(), 1u);
     EXPECT_EQ(Cell(*echeances, 0, CEcheancesPieceMsg::kColDate), "14/04/2026");
     EXPECT_EQ(Shown(*echeances, CEcheancesTabView::kReste), NetShown(0));
+    // The lines tab heads its grid with the document's date: the new one, before any line.
+    CFactureView* lines = Tab<CFactureView>();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(Shown(*lines, CFactureView::kDate), "15/03/2026");
     EXPECT_EQ(script.Verify(), "");
 }
 

@@ -9,7 +9,9 @@
 #include "tests/lists/ListsFixture.h"
 
 #include "dictionary/rec/Article.h"
+#include "dictionary/rec/EcrituresCompta.h"
 #include "dictionary/rec/Fourn.h"
+#include "dictionary/rec/HistoTransfertsCompta.h"
 #include "dictionary/rec/Raccourcis.h"
 #include "platform/ui/ModalRunner.h"
 #include "tables/company/CLockRecord.h"
@@ -365,6 +367,54 @@ TEST_F(ProgramListTest, ShortcutsLoseTheirKeysOrGoAndTheTransferHistoryIsPurged)
     EXPECT_EQ(purge.Verify(), "");
     EDataTable history(29011);
     EXPECT_LT(history.GetFirst(), 0) << "every record purged";
+}
+
+// A recorded transfer is deleted from the history list, one at a time, with the entries it
+// sent; the other transfers and their entries stay.
+TEST_F(ProgramListTest, TheTransferHistoryDeletesOneRecordedTransfer) {
+    // The transfers' identifiers, in the order of their entries.
+    const auto entries = [] {
+        EDataTable sent{int(tx::rec::EcrituresCompta::kTable)};
+        std::vector<int32_t> transfers;
+        for (int32_t pos = sent.GetFirst(); pos >= 0; pos = sent.GetNext())
+            transfers.push_back(tx::rec::EcrituresCompta(sent.GetBuffer()).NumTransfert());
+        std::sort(transfers.begin(), transfers.end());
+        return transfers;
+    };
+    std::vector<int32_t> recorded;
+    {
+        EDataTable history(29011);
+        EDataTable sent{int(tx::rec::EcrituresCompta::kTable)};
+        for (int i = 0; i < 3; ++i) {
+            history.InitBuffer();
+            ASSERT_GE(history.Insert(), 0);
+            recorded.push_back(tx::rec::HistoTransfertsCompta(history.GetBuffer()).Identifiant());
+            sent.InitBuffer();
+            tx::rec::EcrituresCompta(sent.GetBuffer()).SetNumTransfert(recorded.back());
+            ASSERT_GE(sent.Insert(), 0);
+        }
+    }
+    ASSERT_EQ(entries(), recorded);
+    Show(new CBrowseViewTarlen(29011));
+    ASSERT_TRUE(view->IsReady());
+    view->Grid().GotoRow(0);
+    view->Grid().GotoRow(1, false);
+    EXPECT_FALSE(Enabled(ID_GRID_DELETE)) << "two transfers selected";
+    view->Grid().GotoRow(1);
+    ASSERT_TRUE(Enabled(ID_GRID_DELETE));
+    const int32_t chosen = view->Grid().GetGridData()->GetPosition(1);
+    ModalScript script;
+    script.ExpectMessageBox(IDYES);
+    view->SendMessage(WM_COMMAND, ID_GRID_DELETE);
+    EXPECT_EQ(script.Verify(), "");
+    EDataTable history(29011);
+    std::vector<int32_t> left;
+    for (int32_t pos = history.GetFirst(); pos >= 0; pos = history.GetNext())
+        left.push_back(pos);
+    EXPECT_EQ(left.size(), 2u);
+    EXPECT_EQ(std::count(left.begin(), left.end(), chosen), 0) << "the chosen transfer goes";
+    EXPECT_EQ(entries(), (std::vector<int32_t>{recorded[0], recorded[2]}))
+        << "its entries go with it";
 }
 
 // The selection goes to the print registered for the table, in the grid's selection order;

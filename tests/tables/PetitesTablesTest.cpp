@@ -1,7 +1,12 @@
 // Shipping costs, the rate history, the accounting-transfer history and the connection
 // history.
+#include "dictionary/rec/AnalytiquesCompta.h"
+#include "dictionary/rec/EcheancesCompta.h"
+#include "dictionary/rec/EcrituresCompta.h"
 #include "dictionary/rec/Piece.h"
+#include "dictionary/rec/ReglementsCompta.h"
 #include "tables/accounting/CHistoTransfertsCompta.h"
+#include "tables/accounting/HistoriqueSupprimable.h"
 #include "tables/company/CHistUser.h"
 #include "tables/reference/CDevises.h"
 #include "tables/reference/CFraisPort.h"
@@ -230,6 +235,47 @@ TEST_F(TransfertsTest, WithoutCascadeNothingIsDeletedAndThatIsReported) {
     EXPECT_EQ(plain.GetEchec(), CHistoTransfertsCompta::kCascadeInactive);
     EXPECT_TRUE(TransferExists());
     EXPECT_TRUE(compta.done.empty());
+}
+
+// The history that the list of transfers deletes from: a recorded transfer goes with its
+// entries, analytic lines, due dates and settlements; another transfer keeps its own.
+TEST_F(TransfertsTest, TheDossiersTablesLoseOnlyTheDeletedTransfersRecords) {
+    const int32_t other = histo->AddTransfert(settings);
+    ASSERT_GE(other, 0);
+    std::vector<int32_t> ids;
+    for (const int32_t at : {pos, other}) {
+        ASSERT_GE(histo->RePos(at), 0);
+        ids.push_back(histo->IdentifiantCourant());
+    }
+    // Each table keeps the transfer's identifier at its own place.
+    const std::pair<uint32_t, uint32_t> tables[] = {{tx::rec::EcrituresCompta::kTable, 4},
+                                                    {tx::rec::AnalytiquesCompta::kTable, 0},
+                                                    {tx::rec::EcheancesCompta::kTable, 0},
+                                                    {tx::rec::ReglementsCompta::kTable, 0}};
+    const auto left = [](uint32_t number, uint32_t at) {
+        EDataTable table{int(number)};
+        std::vector<int32_t> transfers;
+        for (int32_t p = table.GetFirst(); p >= 0; p = table.GetNext()) {
+            int32_t id = 0;
+            std::memcpy(&id, table.GetBuffer() + at, sizeof id);
+            transfers.push_back(id);
+        }
+        return transfers;
+    };
+    for (const auto& [number, at] : tables) {
+        EDataTable table{int(number)};
+        for (const int32_t id : ids) {
+            table.InitBuffer();
+            std::memcpy(table.GetBuffer() + at, &id, sizeof id);
+            ASSERT_GE(table.Insert(), 0) << number;
+        }
+    }
+    CHistoTransfertsSupprimables history;
+    ASSERT_TRUE(history.DeleteOne(pos));
+    EXPECT_EQ(history.GetEchec(), CHistoTransfertsCompta::kAucun);
+    EXPECT_FALSE(TransferExists());
+    for (const auto& [number, at] : tables)
+        EXPECT_EQ(left(number, at), std::vector<int32_t>{ids[1]}) << number;
 }
 
 TEST_F(PetitesTablesTest, ConnectionEventsNeedAUser) {

@@ -8,6 +8,7 @@
 #include "platform/ui/ScreenFit.h"
 #include "platform/ui/StdControls.h"
 #include "platform/ui/TaskDialog.h"
+#include "platform/ui/WinApp.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -418,6 +419,21 @@ TEST(TaskDialogTest, CommandLinksAndCommonButtons) {
     script.ExpectMessageBox(23, "type de");
     EXPECT_EQ(dlg.DoModal(), 23);
     EXPECT_EQ(script.Verify(), "");
+}
+
+// A box given no title of its own carries the program's name, as the message boxes do.
+TEST(TaskDialogTest, ABoxWithoutTitleCarriesTheProgramsName) {
+    CWinApp app("Tarlenix");
+    CXTPTaskDialog dlg;
+    dlg.SetMainInstruction("Confirmez-vous la suppression ?");
+    dlg.SetCommonButtons(TDCBF_YES_BUTTON | TDCBF_NO_BUTTON);
+    QString title;
+    tx::ui::ModalScript script;
+    script.ExpectShownMessageBox(IDNO, "suppression",
+                                 [&title](QWidget& box) { title = box.windowTitle(); });
+    EXPECT_EQ(dlg.DoModal(), IDNO);
+    EXPECT_EQ(script.Verify(), "");
+    EXPECT_EQ(title.toStdString(), "Tarlenix");
 }
 
 // A message's line stays whole up to the reading width (no lone ":" wrapped under it, however

@@ -5,6 +5,7 @@
 #include "platform/os/RegKey.h"
 #include "tables/reference/CTableauBord.h"
 #include "tests/support/ListPrintFixture.h"
+#include "windows/controls/DateEdits.h"
 #include "windows/controls/PeriodCombo.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@ namespace {
 using namespace tx::test;
 
 constexpr UINT kDashboardPrint = 20138;
+// The year pickers "De :" and "A :" of its page.
+constexpr int kStartYear = 25265, kEndYear = 25267;
 const std::string kDashboardTitle = tx::core::Utf8ToCp1252Lossy("Impression du Tableau de bord");
 
 class DashboardPrintTest : public ListPrintTest {
@@ -103,6 +106,30 @@ TEST_F(DashboardPrintTest, OneYearPrintsAloneWithTurnoversWholeOrInThousands) {
         for (const char* absent : {"777,00", "Total des ann", "Comparaison", "%"})
             EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
     }
+}
+
+// The year pickers show the years alone and take a year typed alone: the print runs over it.
+TEST_F(DashboardPrintTest, YearPickersShowAndTakeTheYearsAlone) {
+    Year(2025, {{1, {12345.67, 1234.56}}});
+    Year(2026, {{1, {777, 0}}});
+    KeepYears({1, 1, 2026}, {31, 12, 2026});
+    const std::string text = PrintedPdf(kDashboardPrint, [](CPrintDlg& dialog) {
+        CWnd& page = ShowPage(dialog, 0);
+        for (const int id : {kStartYear, kEndYear}) {
+            auto* edit = dynamic_cast<CDateEdit*>(page.GetDlgItem(id));
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->GetWindowText(), "2026");
+            edit->SetWindowText("2025");
+            EXPECT_TRUE(edit->ValidateOnLeave(nullptr));
+        }
+    });
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(LinesWith(text, {"Total", "12 346,00", "1 234,56"}), 1u) << text;
+    EXPECT_EQ(text.find("777,00"), std::string::npos) << text;
+    EXPECT_EQ(Kept("Date D\xE9"
+                   "but"),
+              sDate(1, 1, 2025));
+    EXPECT_EQ(Kept("Date Fin"), sDate(31, 12, 2025));
 }
 
 } // namespace
