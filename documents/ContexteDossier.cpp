@@ -3,6 +3,7 @@
 
 #include "documents/DocumentContext.h"
 #include "dossier/AppContext.h"
+#include "dossier/TarlenSchema.h"
 #include "platform/dictionary/DDico.h"
 #include "platform/engine/ESchema.h"
 #include "tables/base/AppTables.h"
@@ -92,7 +93,10 @@ void ChargeContexteDossier(const CSociete& societe) {
     context.currentUser = AppContext::Get().currentUser;
     if (ESchema* schema = ESchema::Current()) {
         // The data folder: the tables may live on a server, the dossier's own files never do.
-        context.dossierFolder = schema->GetPath(2);
+        const auto* dossier = dynamic_cast<const TarlenSchema*>(schema);
+        context.dossierFolder = dossier != nullptr && !dossier->GetFilesFolder().IsEmpty()
+                                    ? dossier->GetFilesFolder()
+                                    : schema->GetPath(2);
         if (const DDico* dico = schema->GetDico())
             context.dictionaryVersion = dico->GetVersion();
     }

@@ -100,6 +100,7 @@ int DossierApp::SetSchema(int) {
         return -14;
     for (int placement : {0, 2, 3})
         m_schema->InsertPath(placement, onServer ? m_databaseServer : m_dataDirectory);
+    m_schema->SetFilesFolder(m_dataDirectory);
     ESchema::SetCurrent(m_schema.get());
     return 0;
 }

@@ -1,6 +1,7 @@
 // A dossier put on a database server (see ServerPlacement.h).
 #include "dossier/ServerPlacement.h"
 
+#include "core/NativePath.h"
 #include "dossier/DossierDataCopy.h"
 #include "dossier/DossierDatabases.h"
 #include "platform/engine/PgConnection.h"
@@ -83,7 +84,8 @@ int PutDossierOnServer(const Chaine& dossierFile, const std::string& location) {
     if (data.IsEmpty() || !folder.GetDatabaseServer().IsEmpty())
         return tx::engine::kBadName;
     std::vector<tx::engine::TableCopy> copied;
-    int status = CopyDossierDatabases(data.c_str(), location, copied);
+    // The data folder as the program spells it; the copy opens it as the system does.
+    int status = CopyDossierDatabases(tx::core::NativePath(data), location, copied);
     if (status == tx::engine::kOk) {
         folder.OpenFolderParams().SetText(EFolder::kSection, "Serveur", location.c_str());
         if (!folder.CloseFolderParams())

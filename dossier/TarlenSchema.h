@@ -26,9 +26,18 @@ public:
     // The tables whose temporary copy keeps a fixed name.
     static bool IsFixedNameTemp(uint32_t tableNumber);
 
+    // The dossier's data folder beside its dossier file, where its own files lie (the marker
+    // files of long operations among them) even when its tables lie on a server; empty when the
+    // schema was not made for an opened dossier.
+    void SetFilesFolder(const Chaine& folder) { m_filesFolder = folder; }
+    const Chaine& GetFilesFolder() const { return m_filesFolder; }
+
     // The saved filters' own placement and file, apart from the dossier's database.
     static constexpr int kFiltersPlacement = 3;
     static constexpr const char* kFiltersFile = "FilterAc.btr";
     static constexpr uint32_t kFlagCut8 = 0x200000;
     static constexpr uint32_t kFlagCut7 = 0x100000;
+
+private:
+    Chaine m_filesFolder;
 };

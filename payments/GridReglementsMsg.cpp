@@ -115,6 +115,12 @@ bool CGridReglementsMsg::BeforeWriteLine() {
     return refus == RefusLigne::Aucun;
 }
 
+void CGridReglementsMsg::WriteLineFailed() {
+    // Even while the window closes: the payment typed would be lost without a word.
+    TaskMessageBox(&m_vue, tx::core::ResourceText(tx::res::ids::kReglementEchoue), kTaskOk, nullptr,
+                   TaskIcon::Error, 0);
+}
+
 void CGridReglementsMsg::AfterWriteLine() {
     const EGrid* grille = GetGrid();
     if (grille == nullptr)

@@ -46,6 +46,7 @@ public:
     void BeforeInsertLine(const unsigned char* previous, const unsigned char* next) override;
     bool BeforeWriteLine() override;
     void AfterWriteLine() override;
+    void WriteLineFailed() override;
     bool OnModifyControl(uint32_t column, const Chaine& value) override;
     void OnCancel(int row) override;
     bool GetDropDownList(uint32_t column, ChoiceList& list) override;

@@ -4,6 +4,7 @@
 // other's data as they were).
 #include "dossier/ServerPlacement.h"
 
+#include "core/NativePath.h"
 #include "dictionary/rec/Client.h"
 #include "dossier/CFolder.h"
 #include "dossier/CTarlenDoc.h"
@@ -134,6 +135,25 @@ TEST_F(ServerPlacementTest, TheDossierFileNamesTheServerOnceTheDataAreThere) {
     EXPECT_EQ(tx::dossier::PutDossierOnServer(second.c_str(), location), tx::engine::kDuplicateKey);
     EXPECT_EQ(ServerOf(second), "");
     EXPECT_EQ(Digests(location), Digests(data));
+}
+
+// A dossier in a folder named with accents, given as the program spells its paths
+// (Windows-1252): its data are found and copied, as from any other folder.
+TEST_F(ServerPlacementTest, ADossierInAFolderNamedWithAccentsGoesToTheServer) {
+    const fs::path directory = fs::path(folder) / "Donn\xC3\xA9"
+                                                  "es d'H\xC3\xA9l\xC3\xA8ne";
+    fs::create_directories(directory);
+    const Chaine spelt = tx::core::NativeToProgramPath(directory.string());
+    CFolder dossier;
+    ASSERT_EQ(dossier.CreerDossier(spelt, CTarlenDoc::kExtension, 1, 0, "Atelier"), 1);
+    const Chaine file = spelt + "/Atelier" + CTarlenDoc::kExtension;
+    const std::string location = tx::test::NewPgLocation();
+    ASSERT_EQ(tx::dossier::PutDossierOnServer(file, location), tx::engine::kOk);
+    EXPECT_EQ(ServerOf(file.c_str()), location);
+    EFolder placed;
+    ASSERT_TRUE(placed.Open(file));
+    EXPECT_EQ(Digests(location),
+              Digests(tx::core::NativePath(placed.GetDataPath(-1)) + "/tarlen.db"));
 }
 
 } // namespace

@@ -31,8 +31,10 @@
 #include "tables/payments/CEchLink.h"
 #include "tables/payments/CGEcheance.h"
 #include "tables/payments/CModeRegl.h"
+#include "tables/payments/CPaiement.h"
 #include "tables/reference/CDevises.h"
 #include "tests/support/ProgramListsTest.h"
+#include "tests/support/RefuseWrites.h"
 #include "users/UserLogin.h"
 #include "windows/CardView.h"
 
@@ -1108,6 +1110,31 @@ TEST_F(PaymentWindowsTest, BadAmountsAreRefusedAndEscapeInTheGridKeepsTheWindow)
     ASSERT_FALSE(fenetre.isNull());
     EXPECT_EQ(grille.GetCellText(grille.GetFocusRow(), Colonne::kMontantDevise), avant)
         << "the line being typed stays";
+    grille.OnCancel();
+}
+
+// A line the dossier does not take (another station's save holding it, a failing disk) is not
+// left looking written: the user is told, the line stays typed to be written again, and the
+// customer's balance has not moved.
+TEST_F(PaymentWindowsTest, ALineTheDossierDoesNotTakeIsToldAndStaysTyped) {
+    CReglementsView* view = OpenPayments(5579, tx::rec::Client::kTable, "C0001");
+    ASSERT_NE(view, nullptr);
+    const ECurrency encours = EncoursClient("C0001");
+    ASSERT_TRUE(
+        RefuseWritesIn(CPaiement().GetPathFileName().c_str(), tx::rec::Paiement::kTable, "INSERT"));
+    EGrid& grille = view->GetGrille();
+    ASSERT_TRUE(grille.OnInsert(-1));
+    ASSERT_TRUE(grille.SetCellText(Colonne::kMode, "CHQT"));
+    ASSERT_TRUE(grille.SetCellText(Colonne::kMontantDevise, "20"));
+    {
+        tx::ui::ModalScript script;
+        script.ExpectMessageBox(IDOK, "Le r\xE8glement n'a pas pu \xEAtre enregistr\xE9");
+        EXPECT_FALSE(grille.SaveCurrent());
+        EXPECT_EQ(script.Verify(), "");
+    }
+    EXPECT_EQ(grille.GetFocus(), EGrid::kNewRow) << "the line stays, unwritten";
+    EXPECT_EQ(grille.GetCellText(grille.GetFocusRow(), Colonne::kMontantDevise), "20,00");
+    EXPECT_EQ(EncoursClient("C0001"), encours);
     grille.OnCancel();
 }
 

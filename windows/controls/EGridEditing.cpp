@@ -84,8 +84,11 @@ bool EGrid::SaveCurrent() {
     if (m_msg != nullptr && !m_msg->BeforeWriteLine())
         return false;
     const int32_t pos = m_newRow ? m_table->Insert() : m_table->Update(GetRowPosition(m_focus));
-    if (pos < 0)
+    if (pos < 0) {
+        if (m_msg != nullptr)
+            m_msg->WriteLineFailed();
         return false;
+    }
     m_rows[size_t(m_focus)] = pos;
     m_newRow = m_modified = false;
     if (m_msg != nullptr)

@@ -33,6 +33,10 @@ public:
     // After the line in the table's buffer was written; the grid's old buffer holds it as it
     // was before editing.
     virtual void AfterWriteLine() {}
+    // The table refused to write the line BeforeWriteLine accepted (another station's work held
+    // the dossier, the disk failed): the line stays in the grid, unwritten, for the handler to
+    // tell the user.
+    virtual void WriteLineFailed() {}
     // The line in the table's buffer is about to be deleted; false keeps it.
     virtual bool BeforeDeleteLine() { return true; }
     // After the line in the table's buffer was deleted.
