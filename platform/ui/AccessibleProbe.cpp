@@ -62,6 +62,13 @@ QJsonObject NodeOf(QAccessibleInterface* element, const QRect& shown) {
     if (const QJsonArray states = StatesOf(element->state()); !states.isEmpty())
         node["states"] = states;
     const QRect inner = rect.isValid() ? rect.intersected(shown) : shown;
+    // A table's cells are asked afresh: without a screen reader the toolkit does not tell the
+    // tree that a grid was filled again, and the cells it keeps answer for rows that are gone.
+    if (QAccessibleTableInterface* table = element->tableInterface()) {
+        QAccessibleTableModelChangeEvent refilled(element->object(),
+                                                  QAccessibleTableModelChangeEvent::ModelReset);
+        table->modelChange(&refilled);
+    }
     QJsonArray children;
     for (int i = 0, n = element->childCount(); i < n; ++i) {
         QAccessibleInterface* child = element->child(i);

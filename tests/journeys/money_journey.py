@@ -37,20 +37,21 @@ TODAY = time.strftime("%d/%m/%Y")
 DUNNED_ON = (datetime.date.today() + datetime.timedelta(days=120)).strftime("%d/%m/%Y")
 
 
-def column_cells(screen, column):
-    """The grid cells under the first column header of that caption, top to bottom."""
-    headers = screen.find("ColumnHeader", column)
+def column_cells(screen, column, window=None):
+    """The grid cells under the first column header of that caption, top to bottom, in the given
+    window or in any."""
+    headers = screen.find("ColumnHeader", column, window=window)
     if not headers:
         return []
     x, y = headers[0].rect[0], headers[0].rect[1]
-    return sorted((n for n in screen.find("Cell") if abs(n.rect[0] - x) < 15 and n.rect[1] > y),
-                  key=lambda n: n.rect[1])
+    return sorted((n for n in screen.find("Cell", window=window)
+                   if abs(n.rect[0] - x) < 15 and n.rect[1] > y), key=lambda n: n.rect[1])
 
 
-def cell_at(j, column, row):
+def cell_at(j, column, row, window=None):
     """The grid cell under a column header's caption on the row (from 0)."""
     def found(screen):
-        rows = column_cells(screen, column)
+        rows = column_cells(screen, column, window)
         return rows[row] if len(rows) > row else None
     return j.wait(found, f"row {row} of the column {column!r}")
 
@@ -200,11 +201,8 @@ with Journey("money") as j:
         assignment = re.compile(r"^Affectation du paiement Client")
         j.wait_window(assignment)
         for pointed in ("23,04", CHEQUE):
-            # The schedule's first row, clicked under its heading in the dialog: the payments'
-            # grid behind has a column of that caption too, and a grid filled again no longer
-            # shows its cells to the accessibility tree.
-            x, y, width, height = j.wait_node("ColumnHeader", "N° pièce", assignment).rect
-            j.click_at(x + width // 2, y + height + 9)
+            # In the dialog: the payments' grid behind it has a column of that caption too.
+            j.click(cell_at(j, "N° pièce", 0, window=assignment))
             j.press("Button", "Pointer", window=assignment)
             j.wait(lambda s, p=pointed: text_right_of(s, "Total pointé") == p, f"{pointed} pointed")
         j.press("Button", "Fermer", window=assignment)
