@@ -1,6 +1,7 @@
 // Imported values (see ImportValue.h).
 #include "fields/ImportValue.h"
 
+#include "core/Loc.h"
 #include "core/ResourceText.h"
 #include "env/Date.h"
 #include "env/DateFmt.h"
@@ -166,8 +167,15 @@ bool ImportValue(const Chaine& text, ErField& dest, Chaine& why) {
         dest.GetBuffer()->SetDate(date);
         return true;
     }
-    if (dest.GetBuffer()->Categorie() == kCategoryNumber || type == kTypeBool ||
-        type == kTypeBdBool)
+    if (type == kTypeBool || type == kTypeBdBool) {
+        // The yes and no words the export writes for such a field, or a number.
+        if (bool yes = false; ELoc::Instance().ParseBool(text, yes)) {
+            dest.GetBuffer()->SetInt64(yes ? 1 : 0);
+            return true;
+        }
+        return ImportNumber(text, dest, why);
+    }
+    if (dest.GetBuffer()->Categorie() == kCategoryNumber)
         return ImportNumber(text, dest, why);
     dest.SetChaine(text);
     return true;
