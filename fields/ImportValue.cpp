@@ -136,6 +136,22 @@ bool ParseImportNumber(const Chaine& text, double& value) {
             scale = 0.1;
         } else if ((c == ' ' || c == '\xA0') && scale == 0 && anyDigit) {
             continue; // group separator
+        } else if ((c == 'e' || c == 'E') && anyDigit) {
+            // A power of ten, as the export writes a value very small or very large
+            // ("8,881784E-16").
+            int at = i + 1;
+            const bool below = at < n && text[at] == '-';
+            if (at < n && (text[at] == '-' || text[at] == '+'))
+                ++at;
+            int power = 0;
+            const int first = at;
+            for (; at < n && Digit(text[at]) >= 0 && power < 10000; ++at)
+                power = power * 10 + Digit(text[at]);
+            if (at == first)
+                return false;
+            whole *= std::pow(10.0, below ? -power : power);
+            i = at;
+            break;
         } else {
             break;
         }

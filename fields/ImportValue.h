@@ -16,7 +16,8 @@ namespace tx::fields {
 bool ImportValue(const Chaine& text, ErField& dest, Chaine& why);
 
 // A decimal number: optional sign, digits with blanks (or non-breaking spaces) between groups,
-// one '.' or ',' as decimal point. False for anything else.
+// one '.' or ',' as decimal point, and an optional power of ten ("E-16"). False for anything
+// else.
 bool ParseImportNumber(const Chaine& text, double& value);
 
 // The value of the imported column of that name as text (empty when the column is not
