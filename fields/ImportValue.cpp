@@ -1,6 +1,7 @@
 // Imported values (see ImportValue.h).
 #include "fields/ImportValue.h"
 
+#include "core/Loc.h"
 #include "core/ResourceText.h"
 #include "env/Date.h"
 #include "env/DateFmt.h"
@@ -135,6 +136,22 @@ bool ParseImportNumber(const Chaine& text, double& value) {
             scale = 0.1;
         } else if ((c == ' ' || c == '\xA0') && scale == 0 && anyDigit) {
             continue; // group separator
+        } else if ((c == 'e' || c == 'E') && anyDigit) {
+            // A power of ten, as the export writes a value very small or very large
+            // ("8,881784E-16").
+            int at = i + 1;
+            const bool below = at < n && text[at] == '-';
+            if (at < n && (text[at] == '-' || text[at] == '+'))
+                ++at;
+            int power = 0;
+            const int first = at;
+            for (; at < n && Digit(text[at]) >= 0 && power < 10000; ++at)
+                power = power * 10 + Digit(text[at]);
+            if (at == first)
+                return false;
+            whole *= std::pow(10.0, below ? -power : power);
+            i = at;
+            break;
         } else {
             break;
         }
@@ -166,8 +183,15 @@ bool ImportValue(const Chaine& text, ErField& dest, Chaine& why) {
         dest.GetBuffer()->SetDate(date);
         return true;
     }
-    if (dest.GetBuffer()->Categorie() == kCategoryNumber || type == kTypeBool ||
-        type == kTypeBdBool)
+    if (type == kTypeBool || type == kTypeBdBool) {
+        // The yes and no words the export writes for such a field, or a number.
+        if (bool yes = false; ELoc::Instance().ParseBool(text, yes)) {
+            dest.GetBuffer()->SetInt64(yes ? 1 : 0);
+            return true;
+        }
+        return ImportNumber(text, dest, why);
+    }
+    if (dest.GetBuffer()->Categorie() == kCategoryNumber)
         return ImportNumber(text, dest, why);
     dest.SetChaine(text);
     return true;

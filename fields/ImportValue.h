@@ -11,11 +11,13 @@ class ErFieldComposite;
 namespace tx::fields {
 
 // Puts `text` into `dest`, converted to its type; false (dest unchanged) with the reason in
-// `why` when the field cannot hold it. An empty text clears the field.
+// `why` when the field cannot hold it. An empty text clears the field; a yes-or-no field takes
+// the language's yes and no words ("Oui", "Non") as well as a number.
 bool ImportValue(const Chaine& text, ErField& dest, Chaine& why);
 
 // A decimal number: optional sign, digits with blanks (or non-breaking spaces) between groups,
-// one '.' or ',' as decimal point. False for anything else.
+// one '.' or ',' as decimal point, and an optional power of ten ("E-16"). False for anything
+// else.
 bool ParseImportNumber(const Chaine& text, double& value);
 
 // The value of the imported column of that name as text (empty when the column is not

@@ -361,8 +361,10 @@ bool ImportWizard::ReadColumns() {
             column.field = m_format.champs[i];
             continue;
         }
+        // The export heads an element of a table field with its name and index ("Coeff[0]").
+        const Chaine name = tx::accounting::ImportedRecordName(column.caption);
         for (const Field& field : fields)
-            if (column.field.IsEmpty() && (field.name.CompareNoCase(column.caption) == 0 ||
+            if (column.field.IsEmpty() && (field.name.CompareNoCase(name) == 0 ||
                                            field.header.CompareNoCase(column.caption) == 0))
                 column.field = field.name;
     }

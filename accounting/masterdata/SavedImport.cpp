@@ -41,7 +41,9 @@ FormatColumns(const ImportFormat& format, tx::imports::ImportDestinationTable& d
 }
 
 Chaine ImportLog(const Chaine& source, const tx::imports::ImportReport& report) {
-    Chaine log = source + Chaine("\r\n");
+    // The user reads the file's path, without the engine's prefix of a file source.
+    const bool file = source.Left(5).CompareNoCase(Chaine("File#")) == 0;
+    Chaine log = (file ? source.Mid(5) : source) + Chaine("\r\n");
     for (const tx::imports::LineReport& line : report.problems) {
         Chaine text;
         text.FormatRes(tx::res::ids::kImpLigneProbleme, static_cast<int>(line.line),

@@ -24,8 +24,8 @@ const ErFieldComposite* ImportableFields(tx::imports::ImportDestinationTable& de
 // (the extra fields of an import), an unnamed one is left aside.
 std::vector<tx::imports::ImportColumn>
 FormatColumns(const ImportFormat& format, tx::imports::ImportDestinationTable& destination);
-// The log of a run: what was imported, then one line for each line not imported with its
-// reason, then the reason the run stopped.
+// The log of a run: the file (or source) imported, then one line for each line not imported with
+// its reason, then the reason the run stopped.
 Chaine ImportLog(const Chaine& source, const tx::imports::ImportReport& report);
 
 } // namespace tx::accounting

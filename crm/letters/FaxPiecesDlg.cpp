@@ -280,7 +280,10 @@ void CFaxPiecesDlg::SaveSettings() {
     if (subject != m_defaultName)
         settings.SetText(kEnvoiSection, "Subject", subject);
     if (message != m_defaultName)
-        settings.SetText(kEnvoiSection, "Message", message.Replace(Chaine("\r\n"), Chaine("\\n")));
+        // One line in the settings file, whichever line breaks the edit gives.
+        settings.SetText(
+            kEnvoiSection, "Message",
+            message.Replace(Chaine("\r\n"), Chaine("\n")).Replace(Chaine("\n"), Chaine("\\n")));
     const int model = m_models.GetCurSel();
     settings.SetText(kEnvoiSection, "Modele",
                      model >= 0 ? Chaine(m_models.GetLBText(model).c_str()) : Chaine());

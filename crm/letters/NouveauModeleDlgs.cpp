@@ -8,11 +8,23 @@
 #include "resources/StringIds.h"
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace {
 
 namespace ids = tx::res::ids;
+
+// A model or classeur is a file or folder named after it: its name may hold none of the
+// characters a file name may not (on any workstation of the dossier), else its letters are
+// written nowhere.
+bool SayNameRefused(CWnd* dialog, const Chaine& name) {
+    if (std::string_view(name.c_str()).find_first_of("\\/:*?\"<>|") == std::string_view::npos)
+        return false;
+    TaskMessageBox(dialog, tx::core::ResourceText(ids::kNomModeleInterdit), kTaskOk, nullptr,
+                   TaskIcon::Information, 0);
+    return true;
+}
 
 void SayNameTaken(CWnd* dialog) {
     TaskMessageBox(dialog, tx::core::ResourceText(ids::kNomDejaPris), kTaskOk, nullptr,
@@ -38,6 +50,8 @@ BOOL CNouveauClasseurDlg::OnInitDialog() {
 
 void CNouveauClasseurDlg::OnOK() {
     UpdateData(TRUE);
+    if (SayNameRefused(this, m_name))
+        return;
     std::error_code error;
     const Chaine folder = tx::crm::GetModelPath(m_lettersFolder, Chaine(), m_name, true);
     // An existing name, a missing letters folder or a refusal: the user chooses another name.
@@ -82,6 +96,8 @@ void CNouvelleLettreTypeDlg::OnOK() {
                        TaskIcon::Information, 0);
         return;
     }
+    if (SayNameRefused(this, m_name))
+        return;
     const int chosen = m_classeurCombo.GetCurSel();
     m_classeur = chosen > 0 ? Chaine(m_classeurCombo.GetLBText(chosen).c_str()) : Chaine();
     std::error_code error;

@@ -437,6 +437,15 @@ QWidget* CMDIChildWnd::CreateWidget(QWidget*) {
     if (area == nullptr)
         return sub;
     area->addSubWindow(sub);
+    // The tab reads the window's title as it is: an "&" of a name ("Durand & Fils") is no
+    // mnemonic there (the area names the tab first, then the title tells its change).
+    QObject::connect(sub, &QWidget::windowTitleChanged, sub, [sub](const QString& title) {
+        QMdiArea* own = sub->mdiArea();
+        QTabBar* tabs = own != nullptr ? own->findChild<QTabBar*>() : nullptr;
+        const int at = own != nullptr ? int(own->subWindowList().indexOf(sub)) : -1;
+        if (tabs != nullptr && at >= 0 && at < tabs->count())
+            tabs->setTabText(at, QString(title).replace('&', QStringLiteral("&&")));
+    });
     if (area->viewMode() == QMdiArea::TabbedView)
         MaximiseWhileEmpty(*sub);
     return sub;

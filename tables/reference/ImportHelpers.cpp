@@ -98,8 +98,17 @@ void ImportMemo(const ErFieldComposite& record, const Chaine& caption, int32_t k
 }
 
 int32_t CountryFromName(const Chaine& name) {
-    Chaine cut(name.c_str(), name.GetLength() < 60 ? name.GetLength() : 60);
     CPays pays;
+    // The export writes a party's country as its number: a number that is a country's is that
+    // country, never a new one named by the digits.
+    double given = 0;
+    if (tx::fields::ParseImportNumber(name, given) && given >= 1 && given <= 32767 &&
+        given == static_cast<int16_t>(given)) {
+        const int16_t key = static_cast<int16_t>(given);
+        if (pays.GetEqual(0, &key, sizeof key) >= 0)
+            return key;
+    }
+    Chaine cut(name.c_str(), name.GetLength() < 60 ? name.GetLength() : 60);
     const int32_t number = pays.GetOrInsertPays(cut);
     if (number >= 0)
         return number;

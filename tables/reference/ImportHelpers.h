@@ -49,7 +49,8 @@ void ImportMemo(const ErFieldComposite& record, const Chaine& caption, int32_t k
 
 // The country number of an imported country name (upper-cased, cut to 60 characters), the
 // country being created when the dossier does not have it; the company's default country when
-// it can be neither found nor created.
+// it can be neither found nor created. A country's number, as the export writes it, gives that
+// country.
 int32_t CountryFromName(const Chaine& name);
 
 } // namespace tx::imports

@@ -66,6 +66,7 @@ TEST_F(ImportWizardTest, ItemsLandExactlyBadLinesAreReportedAndARerunUpdates) {
     });
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_NE(m_boxes.shown[0].find("3 fiche(s) cr"), std::string::npos) << m_boxes.shown[0];
+    EXPECT_EQ(m_boxes.lastContent.rfind(path, 0), 0u) << "the file named first, as it is";
     EXPECT_NE(m_boxes.lastContent.find("Ligne 5 :"), std::string::npos) << m_boxes.lastContent;
     EXPECT_NE(m_boxes.lastContent.find("Ligne 6 : La ligne a 3 colonnes au lieu de 4."),
               std::string::npos)

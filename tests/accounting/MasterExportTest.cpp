@@ -120,10 +120,11 @@ TEST_F(MasterExportTest, ItemsBetweenTheChosenCodesGoOutWithTheCheckedFields) {
     EXPECT_NE(m_boxes.shown[0].find("2 fiche(s)"), std::string::npos) << m_boxes.shown[0];
 }
 
-// Texts a spreadsheet would take for formulas, or whose blanks it would drop: the export read
-// back by the program's own import gives every record as it was; Python's csv reader sees the
-// same texts, the formulas behind the apostrophe that makes them text, and the prices with the
-// decimal comma of spreadsheets in French.
+// Texts a spreadsheet would take for formulas, or whose blanks it would drop, a selling price
+// and its coefficient (elements of table fields) and a yes-or-no field written in words: the
+// export read back by the program's own import gives every record as it was; Python's csv
+// reader sees the same texts, the formulas behind the apostrophe that makes them text, and the
+// prices with the decimal comma of spreadsheets in French.
 TEST_F(MasterExportTest, ExportedItemsReadBackUnchangedThroughTheImport) {
     const std::vector<std::string> designations = {"+33 1 42 00 00 00", "-10 % remise",
                                                    "=SOMME(A1:A9)",     "@cmd",
@@ -137,11 +138,16 @@ TEST_F(MasterExportTest, ExportedItemsReadBackUnchangedThroughTheImport) {
         InsertItem(codes.back().c_str(), designations[i].c_str(), "");
         ASSERT_GE(items.GetEqualCode(codes.back()), 0);
         items.Rec().SetPxAchat(4.75 + double(i));
+        items.Rec().SetCoeff(0, 1.6);
+        items.Rec().SetPxVenteHT(0, (4.75 + double(i)) * 1.6);
+        items.Rec().SetbNonStocke(i % 2);
         ASSERT_GE(items.Update(), 0);
     }
     const std::string file = FilePath("aller-retour.csv");
-    ExportItems(codes.front(), codes.back(), {"Code", "Designation", "PxAchat"}, file);
-    EXPECT_NE(ReadFile(file).find(";4,75\r\n"), std::string::npos) << "a decimal comma";
+    ExportItems(codes.front(), codes.back(),
+                {"Code", "Designation", "PxAchat", "PxVenteHT[0]", "Coeff[0]", "bNonStocke"}, file);
+    EXPECT_NE(ReadFile(file).find(";4,75;7,6;1,6;Non\r\n"), std::string::npos)
+        << "a decimal comma, a yes-or-no field in words";
     for (const std::string& code : codes) {
         ASSERT_GE(items.GetEqualCode(code), 0) << code;
         ASSERT_TRUE(items.DeleteOne(items.GetCurrent())) << code;
@@ -155,6 +161,9 @@ TEST_F(MasterExportTest, ExportedItemsReadBackUnchangedThroughTheImport) {
         ASSERT_GE(items.GetEqualCode(codes[i]), 0) << codes[i];
         EXPECT_EQ(std::string(items.Rec().Designation()), designations[i]) << codes[i];
         EXPECT_DOUBLE_EQ(items.Rec().PxAchat(), 4.75 + double(i)) << codes[i];
+        EXPECT_DOUBLE_EQ(items.Rec().Coeff(0), 1.6) << codes[i];
+        EXPECT_NEAR(items.Rec().PxVenteHT(0), (4.75 + double(i)) * 1.6, 1e-9) << codes[i];
+        EXPECT_EQ(items.Rec().bNonStocke(), i % 2) << codes[i];
     }
 
     const std::string seen = (m_folder / "csv.txt").string();

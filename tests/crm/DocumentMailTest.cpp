@@ -56,7 +56,8 @@ TEST_F(DocumentMailTest, InvoiceArrivesAsPdfWithItsSubjectTextAndFiles) {
                              // pads it.
                              EXPECT_TRUE(title.ends_with(" FC 71001")) << title;
                              tx::test::TypeText(dialog, CFaxPiecesDlg::kSujet, "Votre facture");
-                             tx::test::TypeText(dialog, CFaxPiecesDlg::kMessage, "Bonjour");
+                             tx::test::TypeText(dialog, CFaxPiecesDlg::kMessage,
+                                                "Bonjour,\nvoici la facture");
                              dynamic_cast<CFaxPiecesDlg&>(dialog).GetAttachments().AddFile(
                                  Chaine(conditions.c_str()));
                              tx::test::Click(dialog, CFaxPiecesDlg::kReEnvoyer);
@@ -69,7 +70,9 @@ TEST_F(DocumentMailTest, InvoiceArrivesAsPdfWithItsSubjectTextAndFiles) {
     const tx::test::ReadMail mail = tx::test::ReadBackMail(received[0], m_folder / "read");
     EXPECT_NE(mail.headers.at("To").find("Paul Martin <paul@martin.test>"), std::string::npos);
     EXPECT_EQ(mail.headers.at("Subject"), "Votre facture");
-    EXPECT_EQ(mail.body.substr(0, mail.body.find_last_not_of("\r\n") + 1), "Bonjour");
+    std::string body = mail.body.substr(0, mail.body.find_last_not_of("\r\n") + 1);
+    std::erase(body, '\r');
+    EXPECT_EQ(body, "Bonjour,\nvoici la facture");
     ASSERT_EQ(mail.attachments.size(), 2u);
     EXPECT_EQ(mail.attachments.count("Conditions.txt"), 1u);
     const auto pdf = std::find_if(mail.attachments.begin(), mail.attachments.end(),
@@ -81,8 +84,8 @@ TEST_F(DocumentMailTest, InvoiceArrivesAsPdfWithItsSubjectTextAndFiles) {
     EXPECT_NE(text.find("Vis"), std::string::npos) << text;
     ExpectNoDocumentLeft();
 
-    // The next invoice's e-mail starts from what was typed, its files joined again; the
-    // standard text chosen follows the message.
+    // The next invoice's e-mail starts from what was typed, its lines kept, its files joined
+    // again; the standard text chosen follows the message.
     CTextes texts;
     for (int32_t pos = texts.GetFirst(); pos >= 0; pos = texts.GetFirst())
         ASSERT_TRUE(texts.DeleteOne(pos));
@@ -92,18 +95,20 @@ TEST_F(DocumentMailTest, InvoiceArrivesAsPdfWithItsSubjectTextAndFiles) {
     rtf.SetRtfFromText(Chaine());
     texts.SetBlob(0, std::string_view(rtf.c_str(), size_t(rtf.GetLength())));
     ASSERT_GE(texts.Insert(), 0);
-    EXPECT_EQ(
-        SendByMail(
-            "FC 71002",
-            [](CWnd& dialog) {
-                EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kSujet), "Votre facture");
-                EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kMessage), "Bonjour");
-                EXPECT_EQ(dynamic_cast<CFaxPiecesDlg&>(dialog).GetAttachments().GetItemCount(), 1);
-                tx::test::Click(dialog, CFaxPiecesDlg::kMessagesPredefinis);
-                EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kMessage), "Bonjour\nCordialement");
-            },
-            [](ModalScript& script) { script.ExpectDialog(IDD_BROWSE, IDOK); }),
-        "");
+    EXPECT_EQ(SendByMail(
+                  "FC 71002",
+                  [](CWnd& dialog) {
+                      EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kSujet), "Votre facture");
+                      EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kMessage),
+                                "Bonjour,\nvoici la facture");
+                      EXPECT_EQ(
+                          dynamic_cast<CFaxPiecesDlg&>(dialog).GetAttachments().GetItemCount(), 1);
+                      tx::test::Click(dialog, CFaxPiecesDlg::kMessagesPredefinis);
+                      EXPECT_EQ(dialog.GetDlgItemText(CFaxPiecesDlg::kMessage),
+                                "Bonjour,\nvoici la facture\nCordialement");
+                  },
+                  [](ModalScript& script) { script.ExpectDialog(IDD_BROWSE, IDOK); }),
+              "");
     const auto sent = sink.Messages();
     ASSERT_EQ(sent.size(), 2u);
     const auto withText = std::count_if(sent.begin(), sent.end(), [&](const auto& message) {

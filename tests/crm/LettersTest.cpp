@@ -578,6 +578,45 @@ TEST_F(ListLettersTest, OneCustomerAloneMayTakeOtherAddressesOfItsOwn) {
     EXPECT_EQ(tx::rec::Client(customers.GetBuffer()).VilleFact(), "Paris");
 }
 
+// A model is the file named after it: a name no file may carry (a colon, a slash, a question
+// mark) is refused, the dialog waiting for another name, and the letters of the name taken
+// then go to the customer.
+TEST_F(ListLettersTest, AModelNameNoFileMayCarryIsRefused) {
+    fs::create_directories(m_folder / "Documents/Tarlenix/Documents/Lettres");
+    tx::test::AddLetterCustomer("C001", "Boulangerie L'\xC9pi d'Or");
+    CBrowseViewTarlen* list = tx::test::ListWithSelection(*m_app, kLettersCustomersList, {"C001"});
+    ASSERT_NE(list, nullptr);
+    ModalScript script;
+    script.ExpectDialog(CDlgLettreType::kTemplate, [](CWnd& window) {
+        CLettreTypeDlg& page = dynamic_cast<CDlgLettreType&>(window).GetLettersPage();
+        tx::test::Pump();
+        page.SendMessage(WM_COMMAND, CLettreTypeDlg::kCreer);
+        QTreeWidget* tree = page.Tree();
+        EXPECT_EQ(tree->currentItem() ? tree->currentItem()->text(0) : QString(),
+                  QString::fromUtf8("V\xC5\x93ux d'\xC3\xA9t\xC3\xA9"));
+        return IDCANCEL;
+    });
+    script.ExpectDialog(CNouvelleLettreTypeDlg::kTemplate, [this](CWnd& dialog) {
+        for (const char* refused : {"V\x9Cux : \xE9t\xE9", "Remise 5/10", "Quoi ?"}) {
+            m_boxes.shown.clear();
+            tx::test::TypeText(dialog, CNouvelleLettreTypeDlg::kNom, refused);
+            dialog.SendMessage(WM_COMMAND, IDOK);
+            EXPECT_EQ(m_boxes.shown.size(), 1u) << refused;
+            for (const std::string& box : m_boxes.shown)
+                EXPECT_NE(box.find("ne peut contenir"), std::string::npos) << box;
+        }
+        tx::test::TypeText(dialog, CNouvelleLettreTypeDlg::kNom, "V\x9Cux d'\xE9t\xE9");
+        return IDOK;
+    });
+    list->SendMessage(WM_COMMAND, kListLetters);
+    EXPECT_EQ(script.Verify(), "");
+    std::vector<std::string> models;
+    for (const auto& entry :
+         fs::directory_iterator(m_folder / "Documents/Tarlenix/Documents/Lettres/Client"))
+        models.push_back(entry.path().filename().string());
+    EXPECT_EQ(models, std::vector<std::string>{"V\xC5\x93ux d'\xC3\xA9t\xC3\xA9.rtf"});
+}
+
 // "Créer" on a letters folder made before the program shipped its letters: the new model is
 // the shipped blank model of the customers, opened for the user to write it, and a letter of
 // it to one customer prints with the customer's name and billing address. A model that cannot

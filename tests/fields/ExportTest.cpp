@@ -6,12 +6,15 @@
 #include "core/Tableau.h"
 #include "fields/ArchiveOperation.h"
 #include "fields/DatabaseExport.h"
+#include "fields/ErBuffer.h"
+#include "fields/ImportValue.h"
 #include "fields/SpreadsheetText.h"
 #include "platform/dictionary/DRubricTable.h"
 #include "platform/engine/EDataTable.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -196,6 +199,25 @@ TEST(ExportLineTest, TheGuardComesOffOnReading) {
         const std::string written =
             tx::fields::NeedsFormulaGuard(text) ? std::string("'") + text : std::string(text);
         EXPECT_EQ(tx::fields::WithoutFormulaGuard(written), text) << text;
+    }
+}
+
+// A number as the export writes it reads back through the import as the same number, also one
+// the export writes with a power of ten (a margin left at 8.9e-16 by a subtraction).
+TEST(ExportLineTest, NumbersReadBackThroughTheImport) {
+    for (const double value :
+         {4.75, -1234.5, 8.881784197001252e-16, -3.552713678800501e-15, 1.5e20, 0.0}) {
+        ErBufferResult buffer(CreateErBuffer(kTypeDouble, 8, false).release());
+        buffer->Allocate();
+        buffer->SetDouble(value);
+        const Chaine written = ExportValue(*buffer);
+        double read = -1;
+        ASSERT_TRUE(tx::fields::ParseImportNumber(written, read)) << written.c_str();
+        EXPECT_NEAR(read, value, std::abs(value) * 1e-6) << written.c_str();
+    }
+    for (const char* refused : {"1,5E", "E5", "1,5E+", "2e-3x", "1e99999"}) {
+        double read = 0;
+        EXPECT_FALSE(tx::fields::ParseImportNumber(Chaine(refused), read)) << refused;
     }
 }
 

@@ -71,6 +71,25 @@ TEST_F(ImportParties, AddressLinesCountriesAndCopy) {
     EXPECT_EQ(customers.Rec().AdresseLiv(), "");
 }
 
+// The export writes a customer's country as its number: read back, the number is that country,
+// not a new one named by its digits.
+TEST_F(ImportParties, ACountryGivenByItsNumberIsThatCountry) {
+    CPays countries;
+    Chaine belgique("Belgique");
+    const int32_t number = countries.GetOrInsertPays(belgique);
+    ASSERT_GT(number, 0);
+    const int64_t known = countries.GetNbDatas(true);
+    CClient customers;
+    EClientAuxImport options;
+    const std::string file = "sCliCode;PaysFact;PaysLiv\nC5;" + std::to_string(number) + ";" +
+                             std::to_string(number) + "\n";
+    ASSERT_EQ(Import(customers, options, file).created, 1u);
+    ASSERT_TRUE(Read(customers, "C5"));
+    EXPECT_EQ(customers.Rec().PaysFact(), number);
+    EXPECT_EQ(customers.Rec().PaysLiv(), number);
+    EXPECT_EQ(countries.GetNbDatas(true), known) << "no country made of the digits";
+}
+
 // A UTF-8 file without byte order mark, as a spreadsheet saves it: accents, quotes and
 // separators inside fields, and an amount grouped with a no-break space.
 TEST_F(ImportParties, Utf8FileOfASpreadsheetLandsExactly) {

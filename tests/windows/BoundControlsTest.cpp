@@ -85,6 +85,11 @@ TEST(BoundText, ParsesAndFormatsInTheControlLanguage) {
         {kTypeDate, 4, French, "", true, ""},
         {kTypeDate, 4, SwissGerman, "05.03.2024", true, "05.03.2024"},
         {kTypeDate, 4, SwissGerman, "29.02.2023", false, ""},
+        {kTypeTime, 4, French, "14:30:15", true, "14:30:15"},
+        {kTypeTime, 4, French, "14:30", true, "14:30:00"},
+        {kTypeTime, 4, French, "9:05", true, "09:05:00"},
+        {kTypeTime, 4, French, "25:10", false, ""},
+        {kTypeTime, 4, French, "abc", false, ""},
         {kTypeZString, 5, French, "abcd", true, "abcd"},
         {kTypeZString, 5, French, "abcde", false, ""},
     };

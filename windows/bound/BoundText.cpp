@@ -137,7 +137,9 @@ bool ParseValue(const Chaine& text, ErBuffer& value, const ELanguageInfos& langu
     }
     if (type == kTypeTime) {
         sTime time;
-        if (Trimmed(text).GetLength() > 0 && !ParseTime(language, text, time))
+        // The language's pattern in full, else the hours and minutes a user types ("14:30").
+        if (Trimmed(text).GetLength() > 0 && !ParseTime(language, text, time) &&
+            !time.ParseFree(text))
             return false;
         value.SetTime(time);
         return true;

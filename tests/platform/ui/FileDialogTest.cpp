@@ -5,6 +5,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ToolkitTranslations.h"
 
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -80,7 +81,8 @@ TEST(FileDialog, StartsInTheDocumentsFolder) {
     fs::remove_all(home);
 }
 
-// The standard dialog's own captions and columns read in French.
+// The standard dialog's own captions and columns read in French, the calendars' months and days
+// too.
 TEST(FileDialog, ToolkitTextsAreFrench) {
     ASSERT_TRUE(tx::ui::InstallToolkitTranslations());
     const struct {
@@ -95,6 +97,9 @@ TEST(FileDialog, ToolkitTextsAreFrench) {
     for (const auto& c : cases)
         EXPECT_EQ(QCoreApplication::translate(c.context, c.english).toStdString(), c.french)
             << c.english;
+    const QCalendarWidget picker;
+    EXPECT_EQ(picker.locale().monthName(1).toStdString(), "janvier");
+    EXPECT_EQ(picker.locale().dayName(1, QLocale::ShortFormat).toStdString(), "lun.");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolBar>
@@ -411,6 +412,22 @@ TEST_F(RoutingTest, MdiChildrenAsTabsOrWindows) {
     EXPECT_EQ(main->GetMdiArea()->viewMode(), QMdiArea::TabbedView);
     main->SetTabbedChildren(false);
     EXPECT_EQ(main->GetMdiArea()->viewMode(), QMdiArea::SubWindowView);
+}
+
+// A tab shows its window's title as it is, an "&" of a customer's name included.
+TEST_F(RoutingTest, ATabShowsTheAmpersandOfItsTitle) {
+    CDocument* doc = tmpl->OpenDocumentFile(nullptr);
+    ASSERT_NE(doc, nullptr);
+    CFrameWnd* frame = ActiveView()->GetParentFrame();
+    frame->SetWindowText("Relation Client : C7 - Durand & Fils");
+    QApplication::processEvents();
+    const QTabBar* tabs = main->GetMdiArea()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    const int at = int(main->GetMdiArea()->subWindowList().indexOf(
+        qobject_cast<QMdiSubWindow*>(frame->GetWidget())));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(tabs->tabText(at).toStdString(), "Relation Client : C7 - Durand && Fils");
+    EXPECT_EQ(frame->GetWindowText(), "Relation Client : C7 - Durand & Fils");
 }
 
 // As a tab, a window fitted to its view before it shows still takes the whole area at once, also
