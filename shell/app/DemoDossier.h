@@ -12,6 +12,9 @@ std::string DossiersFolder();
 std::string DemoDossierFolder();
 // The name of its dossier file, without the extension.
 constexpr const char* kDemoDossierName = "Demonstration";
+// The file that lies beside it while it is being made and filled: found at a start, it tells
+// that the making was cut (the program killed, the machine stopped) and the dossier is not whole.
+constexpr const char* kDemoMakingMark = "Demonstration.en-cours";
 
 // Writes the demonstration data into the open dossier in one transaction: the main warehouse,
 // families, items with their purchase and sale prices, customers and suppliers with their

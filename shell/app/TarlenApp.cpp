@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -362,7 +363,7 @@ BOOL CTarlenApp::OpenStartDossier() {
     case CCommandLineInfo::FileNothing:
         if (!IsShiftHeld()) {
             const Chaine last = GetLastDossier();
-            if (!last.IsEmpty() && last.FileExists())
+            if (!last.IsEmpty() && last.FileExists() && !IsCutDemonstration(last))
                 OpenDocumentFile(last);
             else
                 OpenDemoDossier();
@@ -373,6 +374,13 @@ BOOL CTarlenApp::OpenStartDossier() {
     }
 }
 
+bool CTarlenApp::IsCutDemonstration(const Chaine& path) {
+    const std::filesystem::path file = tx::core::NativePath(path);
+    std::error_code error;
+    return file.filename() == std::string(tx::shell::kDemoDossierName) + CTarlenDoc::kExtension &&
+           std::filesystem::exists(file.parent_path() / tx::shell::kDemoMakingMark, error);
+}
+
 BOOL CTarlenApp::OpenDemoDossier() {
     const std::string folder = tx::shell::DemoDossierFolder();
     if (folder.empty())
@@ -380,10 +388,19 @@ BOOL CTarlenApp::OpenDemoDossier() {
     const std::string native = folder + "/" + tx::shell::kDemoDossierName + CTarlenDoc::kExtension;
     // The user's folders may hold accents: the dossier is named in the program's text.
     const Chaine path(tx::core::Utf8ToCp1252Lossy(native).c_str());
+    const std::filesystem::path mark = std::filesystem::path(folder) / tx::shell::kDemoMakingMark;
     std::error_code error;
-    if (std::filesystem::exists(native, error))
-        return OpenDocumentFile(path.c_str()) != nullptr;
+    if (std::filesystem::exists(native, error)) {
+        if (!std::filesystem::exists(mark, error))
+            return OpenDocumentFile(path.c_str()) != nullptr;
+        // A making cut short left a dossier without its data: it is made again.
+        CFolder cut;
+        if (!cut.Open(path) || !cut.SupprimerDossier())
+            return FALSE;
+    }
     std::filesystem::create_directories(folder, error);
+    if (!std::ofstream(mark))
+        return FALSE;
     CFolder created;
     if (!created.CreerDossier(Chaine(tx::core::Utf8ToCp1252Lossy(folder).c_str()),
                               CTarlenDoc::kExtension, 1, 0, tx::shell::kDemoDossierName))
@@ -395,6 +412,7 @@ BOOL CTarlenApp::OpenDemoDossier() {
     }
     const CWaitCursor wait;
     if (FillDemonstration()) {
+        std::filesystem::remove(mark, error);
         UpdateDefaultDepot();
         return TRUE;
     }

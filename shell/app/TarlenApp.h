@@ -142,6 +142,8 @@ public:
     // The first run's dossier: the demonstration dossier of the user's data folder, created
     // and filled when it does not exist yet, then opened.
     virtual BOOL OpenDemoDossier();
+    // Whether `path` is the demonstration dossier whose making was cut short (its mark beside it).
+    static bool IsCutDemonstration(const Chaine& path);
     // What a new demonstration dossier is filled with (its master data and months of activity);
     // false, with nothing written, when a record was refused.
     virtual bool FillDemonstration();

@@ -11,6 +11,7 @@
 #include "platform/os/ProgramFolders.h"
 #include "platform/os/SpecialFolders.h"
 #include "platform/ui/ModalRunner.h"
+#include "shell/app/DemoDossier.h"
 #include "shell/app/DossierSession.h"
 #include "shell/app/TarlenApp.h"
 #include "shell/frame/MainFrame.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -68,6 +70,31 @@ TEST_F(DossierStartTest, FirstStartFillsTheDemonstrationAndTheNextReopensIt) {
     // Reopened as it was, not created and filled a second time.
     EXPECT_EQ(CountsOf(app), first);
     app.ExitInstance();
+}
+
+// A first start killed while it filled the demonstration leaves the dossier made but empty, its
+// mark beside it, and the dossier named the last one opened: the next start makes the
+// demonstration again instead of opening it empty.
+TEST_F(DossierStartTest, ADemonstrationWhoseMakingWasCutIsMadeAgain) {
+    const std::filesystem::path folder = tx::shell::DemoDossierFolder();
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / tx::shell::kDemoMakingMark).put('\n');
+    CFolder cut;
+    ASSERT_TRUE(cut.CreerDossier(folder.c_str(), CTarlenDoc::kExtension, 1, 0,
+                                 tx::shell::kDemoDossierName));
+    tx::ui::ModalScript script;
+    App app({});
+    app.SetLastDossier(
+        (folder / (std::string(tx::shell::kDemoDossierName) + CTarlenDoc::kExtension)).c_str());
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(app.IsDossierOpen());
+    const Counts counts = CountsOf(app);
+    ASSERT_FALSE(counts.empty());
+    for (const auto& [table, records] : counts)
+        EXPECT_GT(records, 0) << table;
+    EXPECT_FALSE(std::filesystem::exists(folder / tx::shell::kDemoMakingMark));
+    app.ExitInstance();
+    EXPECT_EQ(script.Verify(), "");
 }
 
 TEST_F(DossierStartTest, AnotherDossierReplacesTheOpenOne) {
