@@ -8,18 +8,17 @@
 #include "resources/StringIds.h"
 
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 
 namespace {
 
 namespace ids = tx::res::ids;
 
-// A model or classeur is a file or folder named after it: its name may hold none of the
-// characters a file name may not (on any workstation of the dossier), else its letters are
-// written nowhere.
+// A model or classeur is a file or folder named after it: its name must be a file's name whole
+// (no separator, none of the characters a file name may not hold on any workstation of the
+// dossier), else its letters are written nowhere. An empty name is told apart.
 bool SayNameRefused(CWnd* dialog, const Chaine& name) {
-    if (std::string_view(name.c_str()).find_first_of("\\/:*?\"<>|") == std::string_view::npos)
+    if (name.IsEmpty() || (name.IsValidFileName() && name.GetFileNamePart() == name))
         return false;
     TaskMessageBox(dialog, tx::core::ResourceText(ids::kNomModeleInterdit), kTaskOk, nullptr,
                    TaskIcon::Information, 0);

@@ -28,6 +28,7 @@
 #include "dictionary/rec/Gamme2.h"
 #include "dictionary/rec/Gamme3.h"
 #include "dictionary/rec/GrilleTarifs.h"
+#include "dictionary/rec/HistoTransfertsCompta.h"
 #include "dictionary/rec/Localisation.h"
 #include "dictionary/rec/ModeRegl.h"
 #include "dictionary/rec/ModeTransport.h"
@@ -105,9 +106,10 @@ bool CanDeleteGrilleTarifs(EDataTable& table, CWnd* parent, Chaine&) {
 }
 
 constexpr uint32_t kDeletedWithoutCard[] = {
-    tx::rec::EtatAffaire::kTable,      tx::rec::Objet::kTable,
-    tx::rec::Raccourcis::kTable,       16967,
-    tx::rec::DetailsEtatDevis::kTable, 27505};
+    tx::rec::EtatAffaire::kTable,          tx::rec::Objet::kTable,
+    tx::rec::Raccourcis::kTable,           16967,
+    tx::rec::DetailsEtatDevis::kTable,     27505,
+    tx::rec::HistoTransfertsCompta::kTable};
 
 const ListTableInfo kTables[] = {
     {tx::rec::Client::kTable,
@@ -460,6 +462,10 @@ bool IsListSelectionCommandEnabled(uint32_t table, UINT command,
 bool IsDeletedWithoutCard(uint32_t table) {
     return std::find(std::begin(kDeletedWithoutCard), std::end(kDeletedWithoutCard), table) !=
            std::end(kDeletedWithoutCard);
+}
+
+bool IsDeletedOneAtATime(uint32_t table) {
+    return table == tx::rec::HistoTransfertsCompta::kTable;
 }
 
 const DVariable* ListCodeVariable(const DRubricTable& rubric) {

@@ -60,8 +60,12 @@ std::vector<uint32_t> DefaultListColumns(const DRubricTable& rubric);
 // the record buffer); empty for a table whose records have no such text.
 Chaine ListRecordCode(uint32_t table, const unsigned char* record, uint32_t length);
 
-// The tables whose records a list deletes without a card (deal states, objects, shortcuts...).
+// The tables whose records a list deletes without a card (deal states, objects, shortcuts,
+// recorded transfers...).
 bool IsDeletedWithoutCard(uint32_t table);
+// The tables whose records a list deletes one at a time: a recorded transfer goes alone, with
+// what it sent.
+bool IsDeletedOneAtATime(uint32_t table);
 
 // The field of a table that the list sorts by to show a record's copy; null when none.
 const DVariable* ListCodeVariable(const DRubricTable& rubric);

@@ -6,7 +6,6 @@
 #include "dictionary/rec/Connexions.h"
 #include "dictionary/rec/Contacts.h"
 #include "dictionary/rec/Fourn.h"
-#include "dictionary/rec/HistoTransfertsCompta.h"
 #include "dictionary/rec/Piece.h"
 #include "dictionary/rec/Raccourcis.h"
 #include "lists/browse/TableMethods.h"
@@ -351,13 +350,9 @@ void CBrowseViewTarlen::OnUpdateModify(CCmdUI* pCmdUI) {
 }
 
 void CBrowseViewTarlen::OnUpdateDelete(CCmdUI* pCmdUI) {
-    // The transfer history has no card: a recorded transfer goes alone, with its entries.
-    if (m_tableId == tx::rec::HistoTransfertsCompta::kTable) {
-        pCmdUI->Enable(CanDeleteRecords() && SelectionCount() == 1);
-        return;
-    }
+    const long selected = SelectionCount();
     pCmdUI->Enable(CanDeleteRecords() && (HasCard() || IsDeletedWithoutCard(m_tableId)) &&
-                   SelectionCount() > 0);
+                   (IsDeletedOneAtATime(m_tableId) ? selected == 1 : selected > 0));
 }
 
 void CBrowseViewTarlen::OnUpdateDuplicate(CCmdUI* pCmdUI) {
